@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// A text that stays the same on this machine and differs on every other.
+std::string DeviceId();
