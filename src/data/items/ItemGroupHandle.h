@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ItemGroupCfg;
+
+// Rolls a random item group: one weighted pick, or every entry on its own; entries may be further groups.
+class ItemGroupHandle {
+public:
+    struct RandomItemInfo {
+        int ItemId = 0;
+        int ItemCount = 0;
+
+        bool operator==(const RandomItemInfo&) const = default;
+    };
+
+    // Appends the roll to `result`; the same seed gives the same items. Faults in the table are logged and appended
+    // to `reports`. The game's own random sequence is left untouched.
+    static bool RandomItem(const ItemGroupCfg* cfg, std::vector<RandomItemInfo>* result,
+                           std::optional<int> specialRandomSeed = {}, std::vector<std::string>* reports = nullptr);
+};
