@@ -1,0 +1,5 @@
+#pragma once
+
+#include <functional>
+
+using Action = std::function<void()>;
