@@ -11,7 +11,7 @@ if(CCACHE)
 endif()
 
 # The battle's numbers must come out the same everywhere, so multiplications and additions are never fused.
-add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
