@@ -2,7 +2,7 @@
 
 A file named _anything.svg holds <part id="Tree" leaf="#4E9A58"> elements for the pictures in its
 folder and below. <Tree leaf="#C84" at="40 90" scale="2"/> draws one: $leaf stands for the value given
-there, else on an enclosing part, else for the default. <slot/> stands for the children given, and
+there, else for the default, else for an enclosing part's. <slot/> stands for the children given, and
 <slot name="hat"/> for those marked slot="hat".
 """
 
@@ -59,7 +59,7 @@ def expand(element, library, values, slots):
             raise CookError(f"there is no part <{element.tag}>")
         children = library[element.tag]
         result = ElementTree.Element("g", opacity=attributes.pop("opacity", "1"))
-        values = {**children.attrib, **values, **attributes}
+        values = {**values, **children.attrib, **attributes}
         slots = fill_slots(element, library, values, slots)
     else:
         result = ElementTree.Element(element.tag, attributes)
