@@ -18,13 +18,24 @@ def plan(source):
         if not re.fullmatch(r"\d+( \d+){3}", borders):
             raise CookError('data-slice must be "left top right bottom" in pixels')
         yield Job(source.stem + ".slice", f"{borders}\n".encode())
-    yield Job(source.stem + ".png", ElementTree.tostring(picture), rasterize)
 
-    for view in picture.iter("view"):
-        if view.attrib.keys() != {"name", "viewBox", "width", "height"}:
-            raise CookError("a <view> takes name, viewBox, width and height")
-        picture.attrib.update(view.attrib)
-        yield Job(view.get("name") + ".png", ElementTree.tostring(picture), rasterize)
+    views = [(parent, view) for parent in picture.iter() for view in parent.findall("view")]
+    for parent, view in views:
+        parent.remove(view)
+    yield Job(source.stem + ".png", ElementTree.tostring(picture), rasterize)
+    for _, view in views:
+        yield plan_view(view, picture)
+
+
+def plan_view(view, picture):
+    """A view is a picture of its own, in which <use href="#picture"/> draws the one that held it."""
+    if "name" not in view.attrib:
+        raise CookError("a <view> needs a name")
+    view.tag = "svg"
+    view.set("xmlns", picture.get("xmlns"))
+    definitions = ElementTree.SubElement(view, "defs")
+    ElementTree.SubElement(definitions, "g", id="picture").extend(picture)
+    return Job(view.attrib.pop("name") + ".png", ElementTree.tostring(view), rasterize)
 
 
 def rasterize(svg):
