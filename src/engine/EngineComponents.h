@@ -1,0 +1,4 @@
+#pragma once
+
+/// Lets templates name the engine's own components.
+void RegisterEngineComponents();

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+/// A component that is drawn, or that presses can hit, or both.
+class Visual : public Component {
+public:
+    /// The size that the content asks of a layout when it is given that width.
+    virtual Vec2 PreferredSize(float /*width*/) const { return {}; }
+
+    bool RaycastTarget = false;
+};
+
+/// One alpha for a whole subtree, and a switch that lets presses pass through it.
+class CanvasGroup : public Component {
+public:
+    void Describe(Fields& field) override;
+
+    float Alpha = 1;
+    bool BlocksRaycasts = true;
+};
+
+/// Cuts drawing and presses of a subtree off at the node's rectangle.
+class Clip : public Component {};
+
+/// A visual as the scene shows it at this moment.
+struct PlacedVisual {
+    Visual* Content = nullptr;
+    Transform ToWorld;
+    Rect ClipRect = Rect::Everywhere();  ///< In world space.
+    float Alpha = 1;
+    int SortOrder = 0;
+    bool BlocksRaycasts = true;
+};
+
+/// Replaces the list's content by the running visuals, back to front. The pointers are good for this frame.
+/// A node that lies far outside its clip is passed over with all its children, which keeps long lists cheap.
+void CollectVisuals(std::vector<PlacedVisual>& visuals);
