@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/core/Guard.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/Node.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 #include "engine/core/Guard.h"
 
 Scene::Scene() { _root._activeInHierarchy = true; }
