@@ -1,0 +1,9 @@
+#include "app/registry/Registry.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ui/PanelRegistry.h"
+
+void RegisterServiceScreens() {
+    // Screens
+
+    // Components
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// Each of these lists the screens and the template components of one area of the client.
+void RegisterFramework();
+void RegisterBattle();
+void RegisterHeroScreens();
+void RegisterTownScreens();
+void RegisterServiceScreens();
+
+/// All of the above, and the engine's components.
+void RegisterEverything();

@@ -1,0 +1,40 @@
+#include "ui/UILayerManager.h"
+
+#include "engine/core/Lists.h"
+
+namespace {
+
+bool TakesFocus(const UIPanelBase* panel) { return panel->Type == E_PanelType::Normal; }
+
+}  // namespace
+
+UILayerManager::UILayerManager(Node& root)
+    : _layerParent(&root), _layers{{{root.Find("Bottom")}, {root.Find("Middle")}, {root.Find("Top")}}} {}
+
+void UILayerManager::PushPanel(UIPanelBase& panel, E_PanelLayer layer) {
+    if (UIPanelBase* focused = TopFocusPanel(); focused && TakesFocus(&panel)) focused->LostFocus();
+    auto& [root, panels] = _layers.at(static_cast<size_t>(layer));
+    panels.push_back(&panel);
+    panel.SetParent(*root, layer);
+}
+
+void UILayerManager::RemovePanel(UIPanelBase& panel) {
+    for (Layer& layer : _layers) std::erase(layer.Panels, &panel);
+    if (UIPanelBase* next = TopFocusPanel(); next && TakesFocus(&panel)) next->Focus();
+}
+
+UIPanelBase* UILayerManager::TopFocusPanel() const { return FirstWhere(TopDown(), TakesFocus); }
+
+UIPanelBase* UILayerManager::TopPanel() const { return ElementOr(TopDown(), 0); }
+
+Handle<Node> UILayerManager::CreateLayer(std::string name) const {
+    const Handle<Node> layer = Node::Create(std::move(name), _layerParent);
+    layer->Stretch();
+    return layer;
+}
+
+std::vector<UIPanelBase*> UILayerManager::TopDown() const {
+    std::vector<UIPanelBase*> panels;
+    for (const Layer& layer : _layers) panels.insert(panels.begin(), layer.Panels.rbegin(), layer.Panels.rend());
+    return panels;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "ui/base/WidgetTable.h"
+
+class UIAction;
+struct PointerEvent;
+
+/// A UI object bound to one copy of a template, whose widgets it finds by name.
+/// The Get lookups report a missing widget as a fault and give an empty handle; the Find lookups stay quiet.
+class UIBase : public Object {
+public:
+    using PointerHandler = std::function<void(const PointerEvent&)>;
+
+    UIBase() = default;
+    UIBase(const UIBase&) = delete;
+    UIBase& operator=(const UIBase&) = delete;
+
+    /// Binds the object and runs GetUIComponents, AddUIListeners and OnInit, in this order.
+    void Init(Node& root);
+    virtual void Update(int /*deltaMs*/) {}
+
+    Node& GetNode() const { return *_go; }
+
+    Handle<Node> FindUIObject(std::string_view name) const { return _uiDict.First(name); }
+    Handle<Node> GetUIObject(std::string_view name) const;
+    std::vector<Handle<Node>> GetUIObjects(std::string_view name) const { return _uiDict.All(name); }
+
+    template <class T>
+    Handle<T> FindUI(std::string_view name) const {
+        const Handle<Node> node = FindUIObject(name);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+
+    template <class T>
+    Handle<T> GetUI(std::string_view name) const {
+        const Handle<T> widget = FindUI<T>(name);
+        if (!widget) ReportMissing(name);
+        return widget;
+    }
+
+    /// One entry for each node of that name; it is empty where the node has no T.
+    template <class T>
+    std::vector<Handle<T>> GetUIList(std::string_view name) const {
+        std::vector<Handle<T>> widgets;
+        for (const Handle<Node>& node : GetUIObjects(name)) widgets.push_back(node ? node->GetComponent<T>() : nullptr);
+        return widgets;
+    }
+
+protected:
+    virtual void OnInit() {}
+    virtual void GetUIComponents() {}
+    virtual void AddUIListeners() {}
+
+    // Shorthands for widgets that are not worth a field.
+    void OnClick(std::string_view button, Action action);
+    template <class Self>
+    void OnClick(std::string_view button, void (Self::*method)()) {
+        OnClick(button, std::bind_front(method, static_cast<Self*>(this)));
+    }
+    void SetText(std::string_view label, std::string text) const;
+    void SetSprite(std::string_view image, std::string_view spritePath) const;
+    void Show(std::string_view widget, bool shown) const;
+
+    /// A widget given by name, or by its UIAction.
+    struct ActionSource {
+        ActionSource(const char* name) : Name(name) {}
+        ActionSource(Handle<UIAction> action) : Action(action) {}
+
+        std::string_view Name;
+        Handle<UIAction> Action;
+    };
+
+    /// Adds the component to the widget when it has none.
+    Handle<UIAction> GetUIAction(ActionSource widget) const;
+    void AddPointClick(ActionSource widget, PointerHandler handler);
+    void AddPointClickDown(ActionSource widget, PointerHandler handler);
+    void AddPointClickUP(ActionSource widget, PointerHandler handler);
+    void AddDrag(ActionSource widget, PointerHandler handler);
+    void AddBeginDrag(ActionSource widget, PointerHandler handler);
+    void AddEndDrag(ActionSource widget, PointerHandler handler);
+    void AddScrollListen(ActionSource widget, PointerHandler handler);
+    void AddOnPointerEnterListen(ActionSource widget, PointerHandler handler);
+    void AddOnPointerExitListen(ActionSource widget, PointerHandler handler);
+    void AddOnSelectListen(ActionSource widget, PointerHandler handler);
+    void AddUpdateSelectListen(ActionSource widget, PointerHandler handler);
+    void AddOnDeSelectListen(ActionSource widget, PointerHandler handler);
+
+private:
+    void ReportMissing(std::string_view name) const;
+
+    Handle<Node> _go;
+    WidgetTable _uiDict;
+};
