@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -47,7 +48,8 @@ public:
     bool PointerHeld() const { return _held; }
     /// Where the pointer went down in this frame, if it did.
     std::optional<Vec2> PressedAt() const;
-    bool BackPressed() const { return _backPressed; }
+    /// True once for each press of the back key, so that one press cannot run through several screens.
+    bool TakeBackPress() { return std::exchange(_backPressed, false); }
     const std::vector<PointerInput>& PointerSteps() const { return _pointerSteps; }
     const std::vector<KeyInput>& KeySteps() const { return _keySteps; }
     const std::string& Composition() const { return _composition; }
