@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
 
     // Stages and challenges.
     void SetChapterAndLevel(int chapter, int level);
+    // Whether the furthest stage reached lies beyond this one.
     bool HasPassed(int chapter, int level) const;
     void SetQuickGuaJiCount(int count) { QuickAFKCount = count; }
     void RefreshDayBoss(int count, int64_t refreshTime);
@@ -78,6 +80,8 @@ public:
 private:
     void ResetRole();
     void ReadProfile(const Json& role);
+    // Empties the places of girls who are not in the bag, and tells whether there were any.
+    static bool FreeMissingGirls(std::span<std::string> places);
     void ArmRefetch(TimerPtr& timer, int64_t refreshTime, Action refetch);
 
     TimerPtr _dayBossTimer;

@@ -56,12 +56,12 @@ struct RoleState {
     OrderedMap<int, std::shared_ptr<ShopData>> ShopDict;
 
 protected:
-    std::map<E_SlotType, BagItemPtr> _playerEquipItem;
-    std::map<E_SlotType, int> _slotLvDict;
+    OrderedMap<E_SlotType, BagItemPtr> _playerEquipItem;
+    OrderedMap<E_SlotType, int> _slotLvDict;
     OrderedMap<int, SkillDataPtr> _skillDataDict;
-    std::map<int, std::shared_ptr<BuildingData>> _buildingDataDict;
+    OrderedMap<int, std::shared_ptr<BuildingData>> _buildingDataDict;
     TownAttributes _attrDict;
-    std::map<int, std::shared_ptr<EggData>> _eggDataDict;
+    OrderedMap<int, std::shared_ptr<EggData>> _eggDataDict;
     std::vector<std::string> _serverTowerTeamAtk;
     bool _hasMail = false;
 };

@@ -27,7 +27,9 @@ public:
     void Init(int id, E_QuestType type, int progress, std::vector<int> valueList);
 
     virtual bool IsSuccess() const { return Progress >= Target(); }
-    // Takes one report of this quest's kind.
+    // Whether reports still matter to it.
+    virtual bool TakesReports() const { return !IsSuccess(); }
+    // Takes one report of this quest's kind; for use while TakesReports.
     virtual void RecordProgress(const std::vector<int>& report) = 0;
     // What screens show. It also stores that value, so keep it out of comparators.
     virtual QuestProgress GetProgress();
@@ -40,8 +42,13 @@ protected:
     virtual void Recompute() {}
     virtual int Target() const { return Value(0); }
 
+    static void Announce();
+    void AnnounceIfDone() const;
+
     // A parameter; 0 where the row is too short.
     int Value(size_t index) const { return index < ValueList.size() ? ValueList[index] : 0; }
+    // Whether a report names the building or skill that this quest is about.
+    bool IsAboutFirstValue(const std::vector<int>& report) const { return !report.empty() && report[0] == Value(0); }
 };
 
 using QuestPtr = std::shared_ptr<Quest>;

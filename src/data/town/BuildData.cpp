@@ -1,0 +1,127 @@
+#include "data/town/BuildData.h"
+
+#include <cmath>
+#include <numeric>
+
+#include "data/config/CfgHandle.h"
+#include "data/config/TownTables.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Numbers.h"
+#include "framework/ActionManager.h"
+#include "framework/EventKey.h"
+#include "framework/TimerManager.h"
+#include "framework/Util.h"
+#include "net/GameClientManager.h"
+
+namespace {
+
+constexpr int64_t DefaultRefreshSeconds = 3000;
+
+float Attr(E_PlayerAttr attr) { return GameDataManager::Instance().GetPlayerAttr(attr); }
+
+// Whole seconds, since a float added to a Unix time would lose minutes.
+int64_t Seconds(int64_t periods, float period) { return periods * Saturate(period); }
+
+}  // namespace
+
+void BuildData::Init(int slot, int id, int curCount, int targetCount, int64_t startTime,
+                     std::optional<int64_t> refreshTime, E_BuildingType type) {
+    Slot = slot;
+    Id = id;
+    CurCount = curCount;
+    TargetCount = targetCount;
+    StartTime = startTime;
+    BuildingType = type;
+    _refreshTime = refreshTime.value_or(Util::GetTimestamp() + DefaultRefreshSeconds);
+
+    CancelBuild();
+    State = E_BuildState::None;
+    if (Schedule()) RefreshBuildState();
+}
+
+// Works out the period and the end; false for a slot with nothing to do.
+bool BuildData::Schedule() {
+    switch (BuildingType) {
+        case E_BuildingType::Bank: return ScheduleGathering(E_PlayerAttr::BankMaxNum);
+        case E_BuildingType::TimberMill: return ScheduleGathering(E_PlayerAttr::TimberMillMaxNum);
+        case E_BuildingType::Quarry: return ScheduleGathering(E_PlayerAttr::QuarryMaxNum);
+        case E_BuildingType::GameLand: return ScheduleGathering(E_PlayerAttr::GameLandMaxNum);
+        default: return ScheduleRecipe();
+    }
+}
+
+bool BuildData::ScheduleRecipe() {
+    const FormulaCfg* recipe = Id > 0 ? FormulaCfg::GetDataById(Id) : nullptr;
+    if (!recipe) return false;
+    const auto time = static_cast<float>(recipe->Time);
+    const auto hastened = [time](E_PlayerAttr speed) { return std::ceil((1.0f - Attr(speed)) * time); };
+    const int64_t ordered = TargetCount;
+
+    // The server counts differently for each building; these follow it.
+    switch (BuildingType) {
+        case E_BuildingType::Smithy:
+            OnceTime = hastened(E_PlayerAttr::SmithyMakeSpeed);
+            EndTime = _refreshTime + Seconds(ordered - CurCount - 1, OnceTime);
+            return true;
+        case E_BuildingType::Library:
+            OnceTime = hastened(E_PlayerAttr::LibraryMakeSpeed);
+            EndTime = _refreshTime + Seconds(ordered - 1, OnceTime);
+            return true;
+        case E_BuildingType::Canteen:
+            OnceTime = (1.0f + Attr(E_PlayerAttr::CanteenBuffTime)) * time;
+            EndTime = StartTime + Seconds(1, OnceTime);
+            return true;
+        case E_BuildingType::WritingRoom:
+            OnceTime = hastened(E_PlayerAttr::WritingRoomMakeSpeed);
+            EndTime = StartTime + Seconds(ordered, OnceTime);
+            return true;
+        default: return false;
+    }
+}
+
+bool BuildData::ScheduleGathering(E_PlayerAttr storageLimit) {
+    const ArcAFKCfg* cfg = GatheringCfg();
+    if (!cfg) return false;
+    OnceTime = static_cast<float>(cfg->Speed) * 60.0f;
+    TargetCount = Saturate(Attr(storageLimit));
+
+    const int64_t step = GetBuildStepCount();
+    const int64_t cycles = step > 0 ? (TargetCount + step - 1) / step : 1;
+    EndTime = StartTime + Seconds(cycles, OnceTime);
+    return true;
+}
+
+const ArcAFKCfg* BuildData::GatheringCfg() const {
+    const auto building = GameDataManager::Instance().GetBuildingData(static_cast<int>(BuildingType));
+    return building ? CfgHandle::GetArcAfkCfg(building->Id, building->Lv) : nullptr;
+}
+
+int BuildData::GetBuildStepCount() const {
+    const ArcAFKCfg* cfg = GatheringCfg();
+    return cfg ? std::accumulate(cfg->ProductNumber.begin(), cfg->ProductNumber.end(), 0) : 0;
+}
+
+void BuildData::CancelBuild() { TimerManager::Instance().RemoveListener(_timer); }
+
+void BuildData::RefreshBuildState() {
+    if (EndTime >= Util::GetTimestamp() && CurCount < TargetCount) {
+        RefreshState();
+        StartTimer();
+    } else {
+        State = E_BuildState::Success;
+    }
+}
+
+void BuildData::RefreshState() {
+    State = CurCount <= 0 ? E_BuildState::Running : E_BuildState::Running_CanGet;
+    ActionManager::Instance().Invoke(EventKey::RefreshBuildData, {BuildingType});
+}
+
+void BuildData::StartTimer() {
+    const auto delay = static_cast<float>(Util::GetTimeCountDownSeconds(_refreshTime));
+    _timer = TimerManager::Instance().AddListener(this, delay, [this] { RefreshBuildingData(); });
+}
+
+void BuildData::RefreshBuildingData() const {
+    GameClientManager::Instance().GetBuildInfos(static_cast<int>(BuildingType));
+}
