@@ -22,4 +22,4 @@ void GameManager::EnterGame() {
                                                            [] { GameClientManager::Instance().HeartBeat(); });
 }
 
-void GameManager::ExitGame() { TimerManager::Instance().RemoveListener(_heartTimer); }
+void GameManager::ExitGame() { TimerManager::RemoveListener(_heartTimer); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Guard.h"
 
 TimerPtr TimerManager::AddListener(const Object* owner, float totalTime, Action action) {
@@ -35,7 +36,8 @@ size_t TimerManager::Count() const {
     return static_cast<size_t>(std::ranges::count(_timerActions, false, &Entry::IsOver));
 }
 
-void TimerManager::Tick(float step) {
+void TimerManager::FixedUpdate() {
+    const float step = Clock::FixedStep / Clock::Instance().TimeScale;  // steps are counted in scaled time
     // By position, since a timer that an action adds is ticked in the same pass. Nothing leaves until the pass is over.
     for (size_t i = 0; i < _timerActions.size(); ++i) {
         if (_timerActions[i].IsOver()) continue;

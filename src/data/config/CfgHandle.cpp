@@ -58,7 +58,7 @@ std::optional<ItemAmount> ParseItem(std::string_view text) {
         const auto count = ParseNumber<std::int64_t>(pieces[1]);
         if (id && count) return ItemAmount{*id, *count};
     }
-    Console::Error("道具配置格式错误:{}", text);
+    Console::Error("道具配置错误，无法转换");
     return std::nullopt;
 }
 

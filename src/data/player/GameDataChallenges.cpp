@@ -47,9 +47,8 @@ void GameDataManager::RefreshGirlChallenge(int count, int64_t refreshTime,
 
 // The reply to a re-fetch arms the next one, so a timer that is left running would multiply.
 void GameDataManager::ArmRefetch(TimerPtr& timer, int64_t refreshTime, Action refetch) {
-    TimerManager& timers = TimerManager::Instance();
-    timers.RemoveListener(timer);
-    timer = timers.AddListener(this, static_cast<float>(Util::GetTimeCountDownSeconds(refreshTime)), std::move(refetch));
+    TimerManager::RemoveListener(timer);
+    timer = TimerManager::Instance().AddListener(this, static_cast<float>(Util::GetTimeCountDownSeconds(refreshTime)), std::move(refetch));
 }
 
 void GameDataManager::RefreshPlayerDan(int danLv, int danExp) {

@@ -10,6 +10,8 @@
 #include "framework/EventKey.h"
 #include "framework/GameManager.h"
 #include "framework/TextHandle.h"
+#include "ui/TipHandle.h"
+#include "ui/UIHandle.h"
 
 void GameDataManager::RefreshPlayerLv() {
     int level = 0;
@@ -19,7 +21,7 @@ void GameDataManager::RefreshPlayerLv() {
         if (exp < row->Exp) break;
         exp -= row->Exp;
     }
-    // WIRE(UIHandle): if (level != PlayerLv && PlayerLv >= 1) UIHandle::ShowPlayerLvUp(PlayerLv, level);
+    if (level != PlayerLv && PlayerLv >= 1) UIHandle::ShowPlayerLvUp(PlayerLv, level);
     PlayerLv = level;
     PlayerExp = exp;
     ActionManager::Instance().Invoke(EventKey::RefreshPlayerLv);
@@ -28,7 +30,7 @@ void GameDataManager::RefreshPlayerLv() {
 void GameDataManager::ChangeAvatar(int id) {
     if (id == AvatarId) return;
     AvatarId = id;
-    // WIRE(TipHandle): TipHandle::ShowSmallTip("更换形象成功");
+    TipHandle::ShowSmallTip("更换形象成功");
     ActionManager::Instance().Invoke(EventKey::RefreshPlayerAvatar);
 }
 

@@ -41,7 +41,7 @@ void GameDataManager::Init(const Json& role) {
 
 void GameDataManager::ResetRole() {
     for (const auto& [id, building] : _buildingDataDict) building->ClearSlots();
-    TimerManager::Instance().RemoveListener(_girlChallengeTimer);
+    TimerManager::RemoveListener(_girlChallengeTimer);
     static_cast<RoleState&>(*this) = RoleState();
     BagManager::Instance().Init();
     QuestManager::Instance().Reset();

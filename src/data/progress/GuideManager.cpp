@@ -2,6 +2,9 @@
 
 #include "data/config/GeneralTables.h"
 #include "engine/core/Lists.h"
+#include "ui/UIHandle.h"
+#include "ui/UIManager.h"
+#include "ui/overlays/UIGuidePanel.h"
 
 namespace {
 
@@ -42,7 +45,8 @@ void GuideManager::ExecuteGuideCfg() {
     if (_guideCfgQueue.empty()) return ExitGuide();
     const GuidanceCfg* step = _guideCfgQueue.front();
     _guideCfgQueue.pop_front();
-    if (auto* overlay = UIManager::Instance().OpenPanel<UIGuidePanel>(false, E_PanelLayer::Top)) overlay->UseGuideCfg(step);
+    const Handle<UIGuidePanel> overlay = UIManager::Instance().OpenPanel<UIGuidePanel>(false, E_PanelLayer::Top);
+    if (overlay) overlay->UseGuideCfg(*step);
 }
 
 void GuideManager::ExitGuide() {

@@ -101,7 +101,7 @@ int BuildData::GetBuildStepCount() const {
     return cfg ? std::accumulate(cfg->ProductNumber.begin(), cfg->ProductNumber.end(), 0) : 0;
 }
 
-void BuildData::CancelBuild() { TimerManager::Instance().RemoveListener(_timer); }
+void BuildData::CancelBuild() { TimerManager::RemoveListener(_timer); }
 
 void BuildData::RefreshBuildState() {
     if (EndTime >= Util::GetTimestamp() && CurCount < TargetCount) {

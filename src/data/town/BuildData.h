@@ -8,7 +8,6 @@
 #include "framework/Timer.h"
 
 struct ArcAFKCfg;
-enum class E_PlayerAttr;
 
 enum class E_BuildState { None, Running, Running_CanGet, Success };
 

@@ -2,34 +2,9 @@
 
 #include <map>
 
-struct BuildingData;
+#include "data/config/Enums.h"
 
-enum class E_PlayerAttr {
-    SmithyMaxMakeNum = 30,
-    SmithyMakeSpeed,
-    SmithyMakeposition,
-    SmithyMonsterGirlNum,
-    LibraryMaxMakeNum,
-    LibraryMakeSpeed,
-    LibraryMakeposition,
-    LibraryMonsterGirlNum,
-    CanteenItemCostReduce,
-    CanteenBuffTime,
-    CanteenMonsterGirlNum,
-    BankMaxNum,
-    BankMonsterGirlNum,
-    WritingRoomMaxMakeNum,
-    WritingRoomMakeSpeed,
-    WritingRoomMakeposition,
-    WritingRoomMonsterGirlNum,
-    WritingRoomItemCostReduce,
-    TimberMillMaxNum,
-    TimberMillMonsterGirlNum,
-    QuarryMaxNum,
-    QuarryMonsterGirlNum,
-    GameLandMaxNum,
-    GameLandMonsterGirlNum,
-};
+struct BuildingData;
 
 // The bonuses that buildings and their workers give to town production, kept per building so that
 // refreshing one replaces exactly what it gave before.

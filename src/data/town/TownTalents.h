@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/town/TownAttributes.h"
+#include "data/config/Enums.h"
 
 class BagItem;
 
