@@ -36,7 +36,11 @@ std::string LanguageImage::GetSpritePath() const {
                   image->Picture->Name());
 }
 
-void LanguageImage::RefreshImage() { UIHandle::LoadSprite(GetComponent<Image>(), GetSpritePath()); }
+void LanguageImage::RefreshImage() {
+    // That path names a file of the project; sprites load by resource path, without the root and the extension.
+    const std::string resource = Replace(Replace(GetSpritePath(), "Assets/GameAssets/", ""), ".png", "");
+    UIHandle::LoadSprite(GetComponent<Image>(), resource);
+}
 
 void LanguageImage::OnEnable() {
     RefreshImage();

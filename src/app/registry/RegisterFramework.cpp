@@ -1,5 +1,7 @@
 #include "app/registry/Registry.h"
+#include "data/progress/RedPoint.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/LanguageWidgets.h"
 #include "ui/PanelRegistry.h"
 #include "ui/base/UIElemCollector.h"
 #include "ui/overlays/UIClickPanel.h"
@@ -14,5 +16,6 @@ void RegisterFramework() {
     PanelRegistry::Add<UIClickPanel, UIEnterPanel, UIGuidePanel, UIMaskPanel, UISystemSmallTipPanel>();
 
     // Components
+    ComponentRegistry::Add<LanguageImage, LanguageText, RedPoint>();
     ComponentRegistry::Add<SystemSmallTipItem, UIElemCollector, UIMutualExclusion>();
 }

@@ -21,7 +21,7 @@ void GameDataManager::SetChapterAndLevel(int chapter, int level) {
         MaxLevel = level;
     }
     QuestManager::Instance().RecordQuest(E_QuestType::ChapterAndLevel, {MaxChapter, MaxLevel});
-    BattleManager::Instance().ChangeScene(chapter, level);
+    // WIRE(BattleManager): BattleManager::Instance().ChangeScene(chapter, level);
 }
 
 bool GameDataManager::HasPassed(int chapter, int level) const {
@@ -48,7 +48,8 @@ void GameDataManager::RefreshGirlChallenge(int count, int64_t refreshTime,
 // The reply to a re-fetch arms the next one, so a timer that is left running would multiply.
 void GameDataManager::ArmRefetch(TimerPtr& timer, int64_t refreshTime, Action refetch) {
     TimerManager::RemoveListener(timer);
-    timer = TimerManager::Instance().AddListener(this, static_cast<float>(Util::GetTimeCountDownSeconds(refreshTime)), std::move(refetch));
+    timer = TimerManager::Instance().AddListener(this, static_cast<float>(Util::GetTimeCountDownSeconds(refreshTime)),
+                                                 std::move(refetch));
 }
 
 void GameDataManager::RefreshPlayerDan(int danLv, int danExp) {
@@ -73,12 +74,13 @@ void GameDataManager::RefreshTeamPowerPoint() {
     GirlTeamPowerPoint = 0;
     for (const std::string& uid : TeamAtk) {
         const BagItemPtr girl = BagManager::Instance().GetBagItemByUniqueId(uid);
-        if (girl) GirlTeamPowerPoint += BattleManager::Instance().GetGirlPowerPoint(*girl);
+        // WIRE(BattleManager): if (girl) GirlTeamPowerPoint += BattleManager::Instance().GetGirlPowerPoint(*girl);
     }
     ActionManager::Instance().Invoke(EventKey::RefreshGirlTeamPowerPoint);
 }
 
-void GameDataManager::RefreshTowerData(int challengeCount, std::map<int, int> maxLayers, std::vector<std::string> team) {
+void GameDataManager::RefreshTowerData(int challengeCount, std::map<int, int> maxLayers,
+                                       std::vector<std::string> team) {
     TowerMaxLayerDict = std::move(maxLayers);
     TowerChallengeCount = challengeCount;
     std::copy_n(team.begin(), std::min(team.size(), TowerTeamAtk.size()), TowerTeamAtk.begin());

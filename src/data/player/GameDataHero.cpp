@@ -35,18 +35,22 @@ void GameDataManager::ChangeAvatar(int id) {
 }
 
 float GameDataManager::GetPlayerAttr(E_AttributeType type) const {
-    return BattleManager::Instance().GetPlayerAttrContainer(PlayerLv).GetTotalValue(type);
+    // WIRE(BattleManager): return BattleManager::Instance().GetPlayerAttrContainer(PlayerLv).GetTotalValue(type);
+    return static_cast<float>(type) * 0;
 }
 
 void GameDataManager::InitSkillList(const Json& skills, bool showPanel) {
     SkillDataList changed;
     for (const Json& skill : skills.Elements()) {
         if (!CheckKeys(skill, "技能", {"id", "lv"})) continue;
-        changed.push_back(std::make_shared<SkillServerData>(SkillServerData{
-            .Id = skill["id"].AsInt(), .Slot = skill["slot"].AsInt(), .Lv = skill["lv"].AsInt(), .Exp = skill["exp"].AsInt()}));
+        changed.push_back(std::make_shared<SkillServerData>(SkillServerData{.Id = skill["id"].AsInt(),
+                                                                            .Slot = skill["slot"].AsInt(),
+                                                                            .Lv = skill["lv"].AsInt(),
+                                                                            .Exp = skill["exp"].AsInt()}));
     }
     if (showPanel && !changed.empty()) {
-        // WIRE(UIGetRewardPanel): open it on the Middle layer with {E_RewardType::Skill, changed, TextHandle::GetText("成功")}
+        // WIRE(UIGetRewardPanel): open it on the Middle layer with {E_RewardType::Skill, changed,
+        // TextHandle::GetText("成功")}
     }
     for (const SkillDataPtr& skill : changed) {
         _skillDataDict[skill->Id] = skill;
