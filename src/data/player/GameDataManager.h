@@ -14,6 +14,7 @@
 #include "framework/Timer.h"
 
 class Json;
+enum class E_AttributeType;
 
 // The client's copy of the role, as the server last described it. Reply handlers change it through the
 // operations below, which raise the events that screens listen to; the fields are in RoleState.
