@@ -33,7 +33,7 @@ def parse(path):
 
 
 def parts_in(root):
-    return {part.get("id"): part for part in root.findall("part")}
+    return {part.get("id"): part for part in root.iter("part")}
 
 
 @cache
