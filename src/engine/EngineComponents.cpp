@@ -2,6 +2,17 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Visual.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/EventTrigger.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/layout/Grid.h"
+#include "engine/widgets/layout/Line.h"
+#include "engine/widgets/layout/SizeToContent.h"
 
 void RegisterEngineComponents() {
     // Scene
@@ -10,6 +21,9 @@ void RegisterEngineComponents() {
     // Drawing
 
     // Widgets
+    ComponentRegistry::Add<Canvas, HitArea, EventTrigger>();
+    ComponentRegistry::Add<Button, Toggle, ToggleGroup, Slider, Dropdown, InputField, ScrollView>();
+    ComponentRegistry::Add<Row, Column, Grid, SizeToContent, Floating, Flexible>();
 
     // Motion
 
