@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/Random.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
@@ -44,10 +43,8 @@ private:
 
     void Update() override;
     void Emit();
-    float Pick(Vec2 range) { return _random.Range(range.x, range.y); }
 
     std::vector<Particle> _particles;
-    RandomGenerator _random;
     float _time = 0;
     float _owed = 0;
     bool _emitting = false;

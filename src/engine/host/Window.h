@@ -38,9 +38,7 @@ private:
     void Dispatch(const SDL_Event& event);
     void FollowSize();
     void FollowTextInput();
-    Vec2 PixelsPerPoint() const;
-    Vec2 ToScreen(int x, int y) const;
-    Vec2 FromScreen(Vec2 point) const;
+    Transform PointsToScreen() const;
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;

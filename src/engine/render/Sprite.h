@@ -26,7 +26,8 @@ public:
     Vec2 WorldSize() const { return Size / PixelsPerUnit; }
     bool IsSliced() const { return Border != Vec4{}; }
 
-    Bitmap Decode() const { return Bitmap::Load(_file); }
+    /// A damaged file is reported as a fault and gives one clear pixel.
+    Bitmap Decode() const;
     /// The bilinear sample at a point from (0, 0), the bottom-left corner, to (1, 1).
     float AlphaAt(Vec2 share) const;
 

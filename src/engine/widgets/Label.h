@@ -56,5 +56,7 @@ private:
     const TextLayout& Layout() const;
     Vec2 TopLeft(const TextLayout& layout) const;
 
-    mutable CachedLayout _shown, _measured;
+    mutable CachedLayout _shown;
+    /// Layouts ask in turn with an open and with a given width.
+    mutable CachedLayout _measured[2];
 };

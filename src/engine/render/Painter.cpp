@@ -1,0 +1,56 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+#include "engine/core/Numbers.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+/// Bilinear filtering stays smooth down to about half size, and beyond that a halved copy takes over. Choosing the
+/// copy here costs far less than mipmaps do on software GL, and only the copies in use take up memory.
+int HalvingsFor(Vec2 spriteSize, Vec2 drawnPixels) {
+    constexpr float MostTexelsPerPixel = 2.05f;
+    constexpr int MostHalvings = 4;
+    const Vec2 texelsPerPixel = spriteSize / drawnPixels;
+    float excess = std::min(texelsPerPixel.x, texelsPerPixel.y) / MostTexelsPerPixel;
+    int halvings = 0;
+    for (; excess > 1 && halvings < MostHalvings; excess /= 2) ++halvings;
+    return halvings;
+}
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+Vec2 Painter::Density() const { return {glm::length(_setting.ToPixels.XAxis), glm::length(_setting.ToPixels.YAxis)}; }
+
+bool Painter::Shows(const Rect& rect) const {
+    return !_setting.ToPixels.Bounds(rect).Intersection(_setting.Clip).IsEmpty();
+}
+
+Vec2 Painter::Snap(Vec2 point) const { return _setting.ToPixels.Inverse() * glm::round(_setting.ToPixels * point); }
+
+TextureRegion Painter::Region(const Sprite* sprite, Vec2 drawnSize) {
+    const int halvings = sprite ? HalvingsFor(sprite->Size, drawnSize * Density()) : 0;
+    return _setting.Shading ? _textures.Alone(sprite, halvings) : _textures.Shared(sprite, halvings);
+}
+
+void Painter::Draw(const TextureRegion& region, Polygon shape, Color color, Blend blend) {
+    shape.Apply(_setting.ToPixels);
+    shape.CutTo(_setting.Clip);
+
+    // With premultiplied colours, light that covers nothing simply adds: both blends share a batch.
+    const float alpha = Clamp01(color.A * _setting.Alpha);
+    const Pixel tint{ToByte(color.R * alpha), ToByte(color.G * alpha), ToByte(color.B * alpha),
+                     ToByte(blend == Blend::Add ? 0 : alpha)};
+    const bool covers = region.Opaque && tint.A == 255 && !_setting.Shading;
+    _list.Add({region.Source, _setting.Shading, !covers}, shape, tint);
+}
+
+void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color) {
+    if (!Shows(rect)) return;
+    const TextureRegion region = Region(sprite, rect.Size());
+    Draw(region, Polygon(rect, region.UV), color);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+/// A GL texture, filtered bilinearly.
+class Texture {
+public:
+    enum class Edges { Clamp, Repeat };
+
+    Texture(int width, int height);
+    explicit Texture(const Bitmap& pixels);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    void Write(int x, int y, const Bitmap& pixels);
+    void Bind(int unit, Edges edges = Edges::Clamp) const;
+
+    const int Width, Height;
+
+private:
+    unsigned _id = 0;
+};
+
+/// Where a picture lies among the textures.
+struct TextureRegion {
+    const Texture* Source = nullptr;
+    Rect UV{{0, 0}, {1, 1}};
+    /// Set only where saving the blend is worth a draw call.
+    bool Opaque = false;
+};
