@@ -1,12 +1,17 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Visual.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/EventTrigger.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -19,6 +24,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<CanvasGroup, Clip>();
 
     // Drawing
+    ComponentRegistry::Add<Camera, SpriteRenderer, Image, Label, ParticleEmitter>();
 
     // Widgets
     ComponentRegistry::Add<Canvas, HitArea, EventTrigger>();
