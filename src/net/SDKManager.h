@@ -35,6 +35,8 @@ public:
     void Send(std::string url, Form form, ReplyHandler callback = {}, std::function<void()> onFailure = {});
     // An unsigned GET of a full address; it is dropped while another request is in flight.
     void SendGet(const std::string& url, const Form& form, std::function<void()> callback);
+    // For a form that has the token elsewhere than at its end.
+    Form::Entry TokenEntry() const;
     static std::string GetUrl(std::string_view path);
     static void Log(std::string_view log);
 

@@ -19,6 +19,7 @@ public:
     void Set(const std::string& key, const std::string& secret);
 
 private:
+    std::string KeyringName(const std::string& key) const;
     void WriteFile() const;
 
     std::filesystem::path _file;
