@@ -38,8 +38,6 @@ Json JsonOf(const std::vector<Form::Entry>& entries) {
 
 bool Form::Has(std::string_view key) const { return std::ranges::find(_entries, key, &Entry::first) != _entries.end(); }
 
-void Form::Add(std::string key, Value value) { _entries.emplace_back(std::move(key), std::move(value)); }
-
 std::string Form::ToJson() const { return JsonOf(_entries).Dump(); }
 
 std::string Form::ToLogText() const { return JsonOf(_entries).Remove("token").Remove("qv_sign").Dump(); }

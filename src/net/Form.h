@@ -20,7 +20,7 @@ public:
     Form(std::initializer_list<Entry> entries) : _entries(entries) {}
 
     bool Has(std::string_view key) const;
-    void Add(std::string key, Value value);
+    void Add(Entry entry) { _entries.push_back(std::move(entry)); }
 
     std::string ToJson() const;
     // The JSON without the credentials.

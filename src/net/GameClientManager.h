@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -107,7 +106,7 @@ public:
     void GetNewPlayerQuestReward(int taskId);
     void Get7DayQuestProgressReward(int milestoneId);
     void GetNewPlayerQuestAllReward();
-    void RequestSignInData(ReplyHandler callback = {}, std::function<void()> onFailure = {});
+    void RequestSignInData(ReplyHandler callback = {}, Action onFailure = {});
     void GetSignInReward(int eventId, int day);
 
 private:

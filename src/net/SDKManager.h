@@ -1,13 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/host/ActivityBridge.h"
 #include "framework/MonoSingleton.h"
 #include "net/Form.h"
@@ -32,9 +32,9 @@ public:
 
     // Posts the form after all earlier calls. `callback` runs on success, while the call still counts as in
     // flight; `onFailure` runs instead when the server refuses, the reply is unusable or the network fails.
-    void Send(std::string url, Form form, ReplyHandler callback = {}, std::function<void()> onFailure = {});
+    void Send(std::string url, Form form, ReplyHandler callback = {}, Action onFailure = {});
     // An unsigned GET of a full address; it is dropped while another request is in flight.
-    void SendGet(const std::string& url, const Form& form, std::function<void()> callback);
+    void SendGet(const std::string& url, const Form& form, Action callback);
     // For a form that has the token elsewhere than at its end.
     Form::Entry TokenEntry() const;
     static std::string GetUrl(std::string_view path);
@@ -63,7 +63,7 @@ private:
         std::string Url;
         Form Entries;
         ReplyHandler Callback;
-        std::function<void()> OnFailure;
+        Action OnFailure;
     };
 
     void SendNext();

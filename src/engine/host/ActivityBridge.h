@@ -30,6 +30,6 @@ public:
     virtual void Share(const std::vector<std::string>& texts, std::function<void(int code)> onComplete) = 0;
 
 protected:
-    // Delivers a message to the receivers on the named node, on the main thread and never within this call.
+    // Delivers a message to the receiver on the named node, on the main thread and never within this call.
     static void SendMessage(std::string nodeName, std::string message, std::string text = {});
 };

@@ -1,0 +1,92 @@
+#include "data/config/GlobalConstData.h"
+#include "data/items/BagManager.h"
+#include "data/items/ItemHandle.h"
+#include "data/player/GameDataManager.h"
+#include "data/quests/QuestManager.h"
+#include "framework/GameManager.h"
+#include "framework/SaveData.h"
+#include "net/GameClientManager.h"
+#include "net/api/Calls.h"
+#include "net/api/ReplyItems.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void OnSpawnMonster([[maybe_unused]] const Json& reply) {
+    // WIRE(BattleManager): SpawnEnemy(reply["monster"].AsIntList()); SpawnPlayer(GlobalConstData::PlayerPos); CurChallengeType = Normal
+    Raise(EventKey::LevelBattleStart);
+}
+
+void OnBattleEnd(const Json& reply) {
+    GrantItems(reply["item_list"]);
+    Raise(EventKey::BattleWin);
+    GameDataManager::Instance().SetChapterAndLevel(reply["chapter"].AsInt(), reply["level"].AsInt());
+}
+
+void OnGetGirl(const Json& reply) {
+    const BagItemList captured = ReadItems(reply["monster_girls"], GameDataManager::CreateGirlItem);
+    for (const BagItemPtr& girl : captured) {
+        ItemHandle::AddNewBagItem(girl);
+        Spend(GlobalConstData::CaptureItemId, 1);
+        Raise(EventKey::RefreshCurrency);
+        QuestManager::Instance().RecordQuest(E_QuestType::SeizeGirl);
+    }
+    Raise(EventKey::GetNewGirl, {captured});
+    SaveData::Save();
+}
+
+bool IsRosterFull() {
+    const BagItemList girls = BagManager::Instance().GetBagItemListByItemType(ItemType::MonsterGirl);
+    return std::ssize(girls) >= GameDataManager::Instance().GirlMaxCount;
+}
+
+void OnQuickGuaJiInfo(const Json& reply) {
+    GameDataManager::Instance().SetQuickGuaJiCount(reply["use_count"].AsInt());
+    UIManager::Instance().OpenPanel("UIQuickGuaJiPanel", true, E_PanelLayer::Middle);
+}
+
+void OnQuickGuaJi(const Json& reply) {
+    GrantItems(reply["item_list"]);
+    AddItems(reply["consume_item_list"]);
+    GameDataManager& role = GameDataManager::Instance();
+    role.SetQuickGuaJiCount(role.QuickAFKCount + 1);
+    if (const Handle<UIPanelBase> offer = UIManager::Instance().GetPanel("UIQuickGuaJiPanel")) offer->Refresh();
+}
+
+void OnUpdateDayBoss(const Json& reply) {
+    GameDataManager::Instance().RefreshDayBoss(reply["boss_count"].AsInt(), reply["boss_time"].AsLong());
+}
+
+void OnDayBossWin(const Json& reply) {
+    GrantItems(reply["item_list"]);
+    OnUpdateDayBoss(reply);
+    QuestManager::Instance().RecordQuest(E_QuestType::ChallengeDayBoss);
+}
+
+}  // namespace
+
+void GameClientManager::SpawnMonster(int chapter, int level) {
+    Post("/battle/monster", {{"chapter", chapter}, {"level", level}}, {Own(OnSpawnMonster)});
+}
+
+void GameClientManager::BattleWin(int chapter, int level) {
+    Post("/battle/clear", {{"auto_challenge", SaveData::Instance().IsAutoChallenge}, {"chapter", chapter}, {"level", level}},
+         {Own(OnBattleEnd)});
+}
+
+void GameClientManager::JumpToLevel(int chapter, int level, ReplyHandler callback) {
+    Post("/battle/change-level", {{"chapter", chapter}, {"level", level}}, {callback});
+}
+
+void GameClientManager::GetGirl(const std::vector<int>& ids) {
+    GameManager::Instance().Seize = false;
+    if (!ids.empty() && !IsRosterFull()) Post("/battle/girl_get", {{"capture_id", ids}}, {Own(OnGetGirl)});
+}
+
+void GameClientManager::QuickGuaJiInfo() { Post("/role/hangup", {}, {Own(OnQuickGuaJiInfo)}); }
+
+void GameClientManager::QuickGuaJi() { Post("/role/hangup_quick", {}, {Own(OnQuickGuaJi)}); }
+
+void GameClientManager::DayBossWin(int id) { Post("/battle/boss", {{"id", id}}, {Own(OnDayBossWin)}); }
+
+void GameClientManager::UpdateDayBoss() { Post("/battle/boss_update", {}, {Own(OnUpdateDayBoss)}); }
