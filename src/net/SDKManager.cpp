@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/Settings.h"
+#include "data/RequiredKeys.h"
 #include "data/config/GlobalConstData.h"
 #include "data/config/ShopTables.h"
 #include "data/player/GameDataManager.h"
@@ -69,12 +70,14 @@ void SDKManager::OnMessage(std::string_view message, const std::string& text) {
 
 void SDKManager::InitSDK() {
     IsInited = false;
-    Send("/game/init", {{"game_version", GlobalConstData::GameVersion}, {"tt", Now()}, {"md5", Settings::Instance().InitMd5}},
+    Send("/game/init",
+         {{"game_version", GlobalConstData::GameVersion}, {"tt", Now()}, {"md5", Settings::Instance().InitMd5}},
          Own(this, &SDKManager::OnInitSuccess));
 }
 
 void SDKManager::OnInitSuccess(const Json& reply) {
-    if (!reply["notice"].AsText().empty()) GameDataManager::Instance().InitNotice(ReadEach(reply["notice"], ReadNotice));
+    if (!reply["notice"].AsText().empty())
+        GameDataManager::Instance().InitNotice(ReadEach(reply["notice"], ReadNotice));
     IsInited = true;
 }
 
@@ -104,6 +107,7 @@ void SDKManager::LoginSuccess(const std::string& text) {
 }
 
 void SDKManager::OnQVLoginSuccess(const Json& reply) {
+    if (!CheckKeys(reply, "the login reply", {"token"})) return;
     Token = reply["token"].AsText();
     if (Account().LastServerId <= 0) Account().LastServerId = FirstServerId();
     Raise(EventKey::LoginSuccess);
@@ -120,7 +124,8 @@ void SDKManager::OnGetServerList(const Json& reply) {
 
 void SDKManager::SelectServer(int serverId) {
     ServerId = serverId;
-    Send("/role/enter-game", {TokenEntry(), {"server_id", std::to_string(serverId)}}, Own(this, &SDKManager::OnSelectServer));
+    Send("/role/enter-game", {TokenEntry(), {"server_id", std::to_string(serverId)}},
+         Own(this, &SDKManager::OnSelectServer));
 }
 
 void SDKManager::OnSelectServer(const Json& reply) {
@@ -134,13 +139,19 @@ void SDKManager::OnSelectServer(const Json& reply) {
         return;
     }
     const ServerData& server = *CurSelectServer;
-    MainActivity().Call("setRoleInfo",
-                        {"enterServer", RoleId, server.RoleName, server.RoleLv, std::to_string(server.Id), server.Name});
+    MainActivity().Call(
+        "setRoleInfo", {"enterServer", RoleId, server.RoleName, server.RoleLv, std::to_string(server.Id), server.Name});
 }
 
 void SDKManager::CreatePlayerRole(const std::string& name) {
     Send("/role/create",
-         {TokenEntry(), {"role_name", name}, {"role_grade", "1"}, {"avatar_id", "1"}, {"v1", ""}, {"v2", ""}, {"v3", ""}},
+         {TokenEntry(),
+          {"role_name", name},
+          {"role_grade", "1"},
+          {"avatar_id", "1"},
+          {"v1", ""},
+          {"v2", ""},
+          {"v3", ""}},
          Own(this, &SDKManager::OnCreatePlayerRole));
 }
 

@@ -5,6 +5,7 @@
 void RegisterEverything() {
     RegisterEngineComponents();
     RegisterFramework();
+    RegisterLogin();
     RegisterBattle();
     RegisterHeroScreens();
     RegisterTownScreens();

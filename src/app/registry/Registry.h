@@ -2,6 +2,7 @@
 
 // Each of these lists the screens and the template components of one area of the client.
 void RegisterFramework();
+void RegisterLogin();
 void RegisterBattle();
 void RegisterHeroScreens();
 void RegisterTownScreens();

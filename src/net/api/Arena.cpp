@@ -1,3 +1,4 @@
+#include "data/RequiredKeys.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
 #include "data/quests/QuestManager.h"
@@ -29,12 +30,14 @@ void OnUpdateGirlChallenge(const Json& reply) {
 void OnSaveTeam() { GameDataManager::Instance().RefreshTeamPowerPoint(); }
 
 void OnGirlChallengeEnd(bool isWin, const Json& reply) {
+    if (!CheckKeys(reply, "/battle/girl_challenge", {"lv", "exp"})) return;
     const int danLv = reply["lv"].AsInt();
     const int danExp = reply["exp"].AsInt();
     const BagItemList rewards = AddItems(reply["item_list"]);
     QuestManager::Instance().RecordQuest(E_QuestType::GirlBattle);
     // The result screen shows the way from the old division, which it reads from the store as it opens.
-    UIManager::Instance().OpenPanel("UIChallengeEndPanel", false, E_PanelLayer::Middle, {isWin, rewards, danLv, danExp});
+    UIManager::Instance().OpenPanel("UIChallengeEndPanel", false, E_PanelLayer::Middle,
+                                    {isWin, rewards, danLv, danExp});
     GameDataManager::Instance().RefreshPlayerDan(danLv, danExp);
     GameClientManager::Instance().UpdateGirlChallenge();
 }

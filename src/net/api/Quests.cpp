@@ -1,5 +1,6 @@
 #include <set>
 
+#include "data/RequiredKeys.h"
 #include "data/config/QuestTables.h"
 #include "data/quests/QuestFactory.h"
 #include "data/quests/QuestManager.h"
@@ -15,7 +16,8 @@ template <class TaskTable>
 QuestPtr ReadQuest(const Json& task) {
     const TaskTable* row = TaskTable::GetDataById(task["task_id"].AsInt());
     if (!row) return nullptr;
-    QuestPtr quest = QuestFactory::CreateQuest(row->Id, static_cast<E_QuestType>(row->Type), task["status"].AsInt(), row->Value);
+    QuestPtr quest =
+        QuestFactory::CreateQuest(row->Id, static_cast<E_QuestType>(row->Type), task["status"].AsInt(), row->Value);
     if (quest) quest->IsGetedReward = task["is_get"].AsInt() == 1;
     return quest;
 }
@@ -27,6 +29,7 @@ std::set<int> ClaimedMilestones(const Json& reply) {
 
 void OnQusetSuccess(const Json& reply) {
     GrantItems(reply["item_list"]);
+    if (!CheckKeys(reply, "/role/quest", {"quest_id"})) return;
     QuestManager::Instance().InitCurQuest(reply["quest_id"].AsInt(), reply["progress"].AsInt());
 }
 
@@ -44,12 +47,14 @@ void OnGetNewPlayerQuestList(const Json& reply) {
     for (const Json& task : reply["task_list"].Elements()) {
         if (const QuestPtr quest = ReadQuest<NewPlayerTaskCfg>(task)) questsByDay[task["day"].AsInt()].push_back(quest);
     }
-    QuestManager::Instance().InitNewPlayerQuestList(std::move(questsByDay), ClaimedMilestones(reply), reply["end_time"].AsLong());
+    QuestManager::Instance().InitNewPlayerQuestList(std::move(questsByDay), ClaimedMilestones(reply),
+                                                    reply["end_time"].AsLong());
     Raise(EventKey::Refresh7DayQuestProgress);
 }
 
 SignInData ReadSignInDay(const Json& day) {
-    return {.GroupId = day["event_id"].AsInt(), .Day = day["day"].AsInt(), .IsGettedReward = day["status"].AsInt() == 1};
+    return {
+        .GroupId = day["event_id"].AsInt(), .Day = day["day"].AsInt(), .IsGettedReward = day["status"].AsInt() == 1};
 }
 
 void RefreshSingInData(const Json& reply) {
@@ -92,11 +97,13 @@ void GameClientManager::RequestNewPlayerQuestList(ReplyHandler callback) {
 }
 
 void GameClientManager::GetNewPlayerQuestReward(int taskId) {
-    Claim("/new_player_task/getTaskReward", taskId, &QuestManager::GetNewPlayerQuestReward, EventKey::Refresh7DayQuestProgress);
+    Claim("/new_player_task/getTaskReward", taskId, &QuestManager::GetNewPlayerQuestReward,
+          EventKey::Refresh7DayQuestProgress);
 }
 
 void GameClientManager::Get7DayQuestProgressReward(int milestoneId) {
-    Claim("/new_player_task/getReward", milestoneId, &QuestManager::GetNewPlayerProgressReward, EventKey::Refresh7DayQuestProgress);
+    Claim("/new_player_task/getReward", milestoneId, &QuestManager::GetNewPlayerProgressReward,
+          EventKey::Refresh7DayQuestProgress);
 }
 
 void GameClientManager::GetNewPlayerQuestAllReward() {

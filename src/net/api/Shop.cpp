@@ -1,3 +1,4 @@
+#include "data/RequiredKeys.h"
 #include "data/player/GameDataManager.h"
 #include "net/GameClientManager.h"
 #include "net/SDKManager.h"
@@ -14,21 +15,23 @@ std::shared_ptr<ShopData> ReadShop(const Json& shop) {
                                                      .GoodsId = goods["id"].AsInt(),
                                                      .BuyCount = goods["buy_count"].AsInt()});
     };
-    return std::make_shared<ShopData>(
-        ShopData{.Id = storeId, .EndTime = shop["end_time"].AsLong(), .GoodsItemList = ReadEach(shop["goods"], readGoods)});
+    return std::make_shared<ShopData>(ShopData{
+        .Id = storeId, .EndTime = shop["end_time"].AsLong(), .GoodsItemList = ReadEach(shop["goods"], readGoods)});
 }
 
 void OnRefreshShop(const Json& reply) { GameDataManager::Instance().RefreshShop(ReadEach(reply["shop"], ReadShop)); }
 
 void OnRefreshShopTab(const Json& reply) {
     AddItems(reply["item_list"]);
-    GameDataManager::Instance().RefreshShopTab(ReadShop(reply));
+    if (CheckKeys(reply, "the shop reply", {"store", "goods"}))
+        GameDataManager::Instance().RefreshShopTab(ReadShop(reply));
 }
 
 void OnBuyGoods(int storeId, const Json& reply) {
     GrantItems(reply["item_list"]);
     AddItems(reply["consume_list"]);
-    // WIRE(UIShopPanel): if (const auto shop = UIManager::Instance().GetPanel<UIShopPanel>()) storeId = shop->CurStoreId();
+    // WIRE(UIShopPanel): if (const auto shop = UIManager::Instance().GetPanel<UIShopPanel>()) storeId =
+    // shop->CurStoreId();
     GameClientManager::Instance().RequestShopTab(storeId);
 }
 

@@ -1,3 +1,4 @@
+#include "data/RequiredKeys.h"
 #include "data/config/GlobalConstData.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
@@ -13,14 +14,17 @@
 namespace {
 
 void OnSpawnMonster([[maybe_unused]] const Json& reply) {
-    // WIRE(BattleManager): SpawnEnemy(reply["monster"].AsIntList()); SpawnPlayer(GlobalConstData::PlayerPos); CurChallengeType = Normal
+    // WIRE(BattleManager): SpawnEnemy(reply["monster"].AsIntList()); SpawnPlayer(GlobalConstData::PlayerPos);
+    // CurChallengeType = Normal
     Raise(EventKey::LevelBattleStart);
 }
 
 void OnBattleEnd(const Json& reply) {
+    CheckKeys(reply, "/battle/clear", {"chapter", "level"});
     GrantItems(reply["item_list"]);
     Raise(EventKey::BattleWin);
-    GameDataManager::Instance().SetChapterAndLevel(reply["chapter"].AsInt(), reply["level"].AsInt());
+    GameDataManager& role = GameDataManager::Instance();
+    role.SetChapterAndLevel(reply["chapter"].AsInt(role.CurChapter), reply["level"].AsInt(role.CurLevel));
 }
 
 void OnGetGirl(const Json& reply) {
@@ -54,6 +58,7 @@ void OnQuickGuaJi(const Json& reply) {
 }
 
 void OnUpdateDayBoss(const Json& reply) {
+    if (!CheckKeys(reply, "the day boss reply", {"boss_count", "boss_time"})) return;
     GameDataManager::Instance().RefreshDayBoss(reply["boss_count"].AsInt(), reply["boss_time"].AsLong());
 }
 
@@ -70,7 +75,8 @@ void GameClientManager::SpawnMonster(int chapter, int level) {
 }
 
 void GameClientManager::BattleWin(int chapter, int level) {
-    Post("/battle/clear", {{"auto_challenge", SaveData::Instance().IsAutoChallenge}, {"chapter", chapter}, {"level", level}},
+    Post("/battle/clear",
+         {{"auto_challenge", SaveData::Instance().IsAutoChallenge}, {"chapter", chapter}, {"level", level}},
          {Own(OnBattleEnd)});
 }
 

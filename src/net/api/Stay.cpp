@@ -1,3 +1,4 @@
+#include "data/RequiredKeys.h"
 #include "data/player/GameDataManager.h"
 #include "data/progress/GuideManager.h"
 #include "data/quests/QuestManager.h"
@@ -50,7 +51,8 @@ void RecordFirstEntry() {
     SaveData::Save();
 
     const GameDataManager& role = GameDataManager::Instance();
-    if (role.PlayerLv == 1 && role.PlayerExp == 0) GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    if (role.PlayerLv == 1 && role.PlayerExp == 0)
+        GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
 }
 
 void MoveIntoGame(const Json& reply) {
@@ -63,7 +65,8 @@ void MoveIntoGame(const Json& reply) {
     role.SetChapterAndLevel(reply["chapter"].AsInt(), reply["level"].AsInt());
 
     ShowOfflineIncome(reply["hangup_item_list"]);
-    if (const int shownLv = SaveData::Instance().PreLv; role.PlayerLv > shownLv) UIHandle::ShowPlayerLvUp(shownLv, role.PlayerLv);
+    if (const int shownLv = SaveData::Instance().PreLv; role.PlayerLv > shownLv)
+        UIHandle::ShowPlayerLvUp(shownLv, role.PlayerLv);
     TimerManager::Instance().AddListener(nullptr, FirstEntryDelaySeconds, RecordFirstEntry);
 }
 
@@ -102,6 +105,7 @@ void GameClientManager::EnterGame() {
 }
 
 void GameClientManager::OnEnterGame(const Json& reply) {
+    if (!CheckKeys(reply, "/role/info", {"role_id", "chapter", "level"})) return;
     UpdateGirlChallenge();
     GameDataManager::Instance().Init(reply);
     _heartTimer = TimerManager::Instance().AddLoopListener(this, HeartBeatSeconds, [this] { HeartBeat(); });

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/base/UIPanelBase.h"
+
+// The title screen: logs in, by itself when it knows the account, and leads to the server choice and into the game.
+class UILoginPanel : public UIPanelBase {
+public:
+    void SelectServer(int id);
+
+private:
+    void AddUIListeners() override;
+    void OnInit() override { ShowLoggedOut(); }
+    void OnOpen(const Args&) override;
+
+    void ShowLoggedIn() { ShowButtons(true); }
+    void ShowLoggedOut() { ShowButtons(false); }
+    void ShowButtons(bool isLoggedIn);
+    void OnServerSelected();
+};
