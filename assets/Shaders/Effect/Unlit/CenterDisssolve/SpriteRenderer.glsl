@@ -1,0 +1,1 @@
+#include "Effect/Unlit/CenterDisssolve/UI"
