@@ -1,6 +1,8 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -34,4 +36,5 @@ void RegisterEngineComponents() {
     // Motion
 
     // Sound
+    ComponentRegistry::Add<AudioListener, AudioSource>();
 }
