@@ -27,6 +27,7 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void ScrollToStart() { SetNormalizedPosition({0, 1}); }
     void StopMovement() { _velocity = _wheelLeft = {}; }
+    bool IsDragging() const { return _dragging; }
 
     bool Horizontal = false;
     bool Vertical = true;

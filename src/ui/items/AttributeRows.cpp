@@ -1,0 +1,57 @@
+#include "ui/items/AttributeRows.h"
+
+#include "data/config/EquipTables.h"
+#include "data/config/HeroTables.h"
+#include "engine/core/Console.h"
+#include "engine/core/Lists.h"
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/layout/Layout.h"
+#include "framework/TextHandle.h"
+
+void EntryAttrItem::Describe(Fields& field) {
+    field("attrName", _attrName);
+    field("attrValue", _attrValue);
+    field("gradeImage", _gradeImage);
+}
+
+void EntryAttrItem::OnInit(const int& entryId) {
+    const EquipEntryCfg* entry = EquipEntryCfg::GetDataById(entryId);
+    if (!entry) return SetActive(false);
+    _attrName->Text = TextHandle::GetAttrName(entry->Attr);
+    _attrValue->Text = TextHandle::GetAttrValueStr(entry->Attr, entry->Num);
+    _gradeImage->Picture = Sprite::Load("Sprites/EntryGrade/" + std::to_string(entry->Quality));
+}
+
+std::vector<AttrChange> SimpleAttrChangeItem::Parse(const std::vector<std::string>& texts) {
+    std::vector<AttrData> attributes;
+    for (const std::string& text : texts) {
+        const std::vector<std::string> pieces = Split(text, ':');
+        const auto id = ParseNumber<int>(pieces.front());
+        const auto value = ParseNumber<int>(ElementOr(pieces, 1));
+        if (id && value) {
+            attributes.push_back({.AttrId = *id, .AttrValue = *value});
+        } else {
+            Console::Error("属性配置错误:{}", text);
+        }
+    }
+    return attributes;
+}
+
+void SimpleAttrChangeItem::Describe(Fields& field) {
+    field("attrName", _attrName);
+    field("attrValue", _attrValue);
+    field("upGo", _upGo);
+    field("downGo", _downGo);
+}
+
+void SimpleAttrChangeItem::OnInit(const AttrData& data) {
+    const AttrCfg* attribute = AttrCfg::GetDataById(data.AttrId);
+    if (!attribute) return SetActive(false);
+    _attrName->Text = TextHandle::GetText(attribute->Name);
+    _attrValue->Text = std::to_string(data.AttrValue);
+    if (_upGo) _upGo->SetActive(!data.IsEquals && data.IsUp);
+    if (_downGo) _downGo->SetActive(!data.IsEquals && !data.IsUp);
+    Layout::Rebuild(GetNode());
+}
