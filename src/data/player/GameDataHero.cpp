@@ -12,6 +12,8 @@
 #include "framework/TextHandle.h"
 #include "ui/TipHandle.h"
 #include "ui/UIHandle.h"
+#include "ui/UIManager.h"
+#include "ui/popups/UIGetRewardPanel.h"
 
 void GameDataManager::RefreshPlayerLv() {
     int level = 0;
@@ -49,8 +51,8 @@ void GameDataManager::InitSkillList(const Json& skills, bool showPanel) {
                                                                             .Exp = skill["exp"].AsInt()}));
     }
     if (showPanel && !changed.empty()) {
-        // WIRE(UIGetRewardPanel): open it on the Middle layer with {E_RewardType::Skill, changed,
-        // TextHandle::GetText("成功")}
+        UIManager::Instance().OpenPanel<UIGetRewardPanel>(false, E_PanelLayer::Middle,
+                                                          {E_RewardType::Skill, changed, TextHandle::GetText("成功")});
     }
     for (const SkillDataPtr& skill : changed) {
         _skillDataDict[skill->Id] = skill;
