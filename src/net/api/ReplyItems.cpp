@@ -6,14 +6,16 @@
 #include "net/api/Calls.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
+#include "ui/popups/UIGetRewardPanel.h"
 
-void GameClientManager::GetItemList(const std::string& arrayStr, bool addToBag, bool showGet, const std::string& title) {
+void GameClientManager::GetItemList(const std::string& arrayStr, bool addToBag, bool showGet,
+                                    const std::string& title) {
     const Json elements = Json::Parse(arrayStr);
     BagItemList gains = addToBag ? AddItems(elements) : ReadItems(elements, ItemHandle::ReadBagItem);
     std::erase_if(gains, [](auto& item) { return item->Count <= 0 || item->ItemType == ItemType::QuestProgressPoint; });
     if (!showGet || gains.empty()) return;
 
-    if (UIManager::Instance().GetPanel("UIGetRewardPanel")) {
+    if (UIManager::Instance().GetPanel<UIGetRewardPanel>()) {
         UIHandle::PushGetItemListData(arrayStr, title);
     } else {
         OpenRewardPopup(gains, title);
@@ -46,8 +48,7 @@ BagItemList AddItems(const Json& items) {
 }
 
 void OpenRewardPopup(const BagItemList& items, const std::string& title) {
-    // WIRE(UIGetRewardPanel): typed, with E_RewardType::Item
-    UIManager::Instance().OpenPanel("UIGetRewardPanel", false, E_PanelLayer::Middle, {0, items, title});
+    UIManager::Instance().OpenPanel<UIGetRewardPanel>(false, E_PanelLayer::Middle, {E_RewardType::Item, items, title});
 }
 
 void Spend(int itemId, int count) {
