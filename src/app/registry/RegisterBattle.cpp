@@ -1,6 +1,8 @@
 #include "app/registry/Registry.h"
+#include "battle/effects/BattleBuffItem.h"
+#include "battle/effects/HitNum.h"
+#include "battle/effects/RandomStand.h"
+#include "battle/fighters/FighterModel.h"
 #include "engine/scene/ComponentRegistry.h"
 
-void RegisterBattle() {
-    // Components
-}
+void RegisterBattle() { ComponentRegistry::Add<BattleBuffItem, FighterModel, HitNum, RandomStand>(); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "battle/skills/SkillAction.h"
+
+// Plays clip StringValue1 on channel IntValue1.
+class PlayAudioSkillAction : public InstantSkillAction {
+public:
+    using InstantSkillAction::InstantSkillAction;
+
+private:
+    void Execute() override;
+};
+
+// Shows effect StringValue1 for IntValue1 ms at (FloatValue1, FloatValue2) off each target.
+// With BoolValue1 it follows the target, and with BoolValue2 as well it faces the way the target does.
+class EffectSkillAction : public InstantSkillAction {
+public:
+    using InstantSkillAction::InstantSkillAction;
+    void Undo() override;
+
+private:
+    void Execute() override;
+
+    std::weak_ptr<EffectCtrl> _ctrl;
+};
+
+// Shakes the camera for FloatValue1 seconds, with strength FloatValue2 and IntValue1 vibrations a second.
+class ShakeCameraSkillAction : public InstantSkillAction {
+public:
+    using InstantSkillAction::InstantSkillAction;
+
+private:
+    void Execute() override;
+};
