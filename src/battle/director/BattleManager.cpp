@@ -55,7 +55,8 @@ void BattleManager::EnterLevel(int chapter, int level) {
         _levelCfg = CfgHandle::GetLevelCfg(chapter, level);
         if (_levelCfg) _strip.Spawn(_levelCfg->Map);
         const SectionCfg* section = SectionCfg::GetDataById(chapter);
-        if (section && !section->Music.empty()) AudioManager::Instance().PlayAudio(section->Music, E_AudipClipType::Bgm, true);
+        if (section && !section->Music.empty())
+            AudioManager::Instance().PlayAudio(section->Music, E_AudipClipType::Bgm, true);
     }
     BattleScreens::SetBattleProgress(_clearCount);
     BattleScreens::RefreshChapterAndLevel(chapter, level);
@@ -121,8 +122,8 @@ void BattleManager::StopBattle() {
 
 void BattleManager::CheckBattleEnd() {
     if (CurChallengeType == OtherPlayerGirls || CurChallengeType == Tower) {
-        if (std::ranges::none_of(_enemyList, IsAlive, &Enemy::Fighter)) return WinLogic();
-        if (!IsAlive(_player) && std::ranges::none_of(_atkTeam, IsAlive)) LoseLogic();
+        if (std::ranges::none_of(_enemyList, IsLiving, &Enemy::Fighter)) return WinLogic();
+        if (!IsLiving(_player) && std::ranges::none_of(_atkTeam, IsLiving)) LoseLogic();
     } else if (_player) {
         // A hero alone has won when he finds nobody left to attack.
         if (_player->IsDeath()) return LoseLogic();

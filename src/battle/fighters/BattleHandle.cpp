@@ -54,7 +54,7 @@ int Deal(Character& target, float damage, bool isCrit, E_DamageType type) {
 }  // namespace
 
 std::optional<int> BattleHandle::Damage(const CharacterPtr& origin, const CharacterPtr& target, const HitData& hit) {
-    if (!IsAlive(target)) return 0;
+    if (!IsLiving(target)) return 0;
     if (!hit.IsHit && !Roll(*origin, Hit, *target, Dodge)) {
         HitNum::SpawnDodge(target->Position());
         target->TryTriggerPassivityEffect(E_TriggerType::OwnerDodge, {.Fighter = target});
@@ -76,11 +76,11 @@ std::optional<int> BattleHandle::Damage(const CharacterPtr& origin, const Charac
 
 void BattleHandle::BuffDamage(const CharacterPtr& target, float damage, E_DamageType damageType,
                               E_DamageEffectType damageEffectType) {
-    if (IsAlive(target)) Deal(*target, Mitigate(damage, *target, damageType, damageEffectType), false, damageType);
+    if (IsLiving(target)) Deal(*target, Mitigate(damage, *target, damageType, damageEffectType), false, damageType);
 }
 
 void BattleHandle::RecoverHp(const CharacterPtr& origin, const CharacterPtr& target, float value) {
-    if (!IsAlive(target) || !(value > 0)) return;
+    if (!IsLiving(target) || !(value > 0)) return;
     const float bonus = origin ? origin->GetAttributeValue(PercentAgeIncreaseInLifeRecovery) : 0;
     target->RecoverHp(value * (1 + bonus));
 }

@@ -10,9 +10,9 @@
 #include "battle/attributes/AttributeContainer.h"
 #include "battle/skills/TriggerArgs.h"
 #include "data/config/BattleEnums.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OrderedMap.h"
-#include "engine/core/Geometry.h"
 
 class BuffEffect;
 class FighterModel;
@@ -116,5 +116,5 @@ private:
     std::map<int, int> _ignoredStatusTypes;  // Status type -> how many buffs ward it off.
 };
 
-inline bool IsAlive(const CharacterPtr& fighter) { return fighter && !fighter->IsDeath(); }
+inline bool IsLiving(const CharacterPtr& fighter) { return fighter && !fighter->IsDeath(); }
 inline std::int64_t UidOf(const CharacterPtr& fighter) { return fighter ? fighter->UniqueId : -1; }

@@ -81,7 +81,7 @@ void Character::AIBehaviour(int deltaMs) {
 }
 
 void Character::StartNextSkill(int deltaMs) {
-    if (!IsAlive(_target)) _target = CharacterManager::Instance().GetNearTarget(*this);
+    if (!IsLiving(_target)) _target = CharacterManager::Instance().GetNearTarget(*this);
     if (_curSkill && _curSkill->TriggerType() == E_TriggerType::Active) {
         TryTriggerPassivityEffect(E_TriggerType::AfterOwnerUseSkill);
     }

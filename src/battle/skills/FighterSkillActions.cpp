@@ -6,22 +6,27 @@
 
 void RecoverHpSkillAction::OnReset() {
     _valueDict.clear();
-    for (const CharacterPtr& target : LivingTargets()) _valueDict[target->UniqueId] = Calculate(m_Data.StringValue1, target);
+    for (const CharacterPtr& target : LivingTargets())
+        _valueDict[target->UniqueId] = Calculate(m_Data.StringValue1, target);
 }
 
 void RecoverHpSkillAction::Execute() {
-    for (const CharacterPtr& target : LivingTargets()) BattleHandle::RecoverHp(Owner(), target, _valueDict[target->UniqueId]);
+    for (const CharacterPtr& target : LivingTargets())
+        BattleHandle::RecoverHp(Owner(), target, _valueDict[target->UniqueId]);
 }
 
 void ChangeAttrSkillAction::OnReset() {
     for (const CharacterPtr& target : LivingTargets()) {
-        _modifierDict.insert_or_assign(target->UniqueId, std::make_shared<Modifier>(Calculate(m_Data.StringValue1, target), Modifier::E_ModifierType{m_Data.IntValue2}));
+        _modifierDict.insert_or_assign(target->UniqueId,
+                                       std::make_shared<Modifier>(Calculate(m_Data.StringValue1, target),
+                                                                  Modifier::E_ModifierType{m_Data.IntValue2}));
     }
 }
 
 void ChangeAttrSkillAction::Execute() {
     for (const CharacterPtr& target : LivingTargets()) {
-        if (const ModifierPtr modifier = _modifierDict[target->UniqueId]) target->AddAttributeModifier(E_AttributeType{m_Data.IntValue1}, modifier);
+        if (const ModifierPtr modifier = _modifierDict[target->UniqueId])
+            target->AddAttributeModifier(E_AttributeType{m_Data.IntValue1}, modifier);
     }
 }
 
@@ -33,7 +38,7 @@ void ChangeAttrSkillAction::Undo() {
 
 void DeadSkillAction::Execute() {
     for (const CharacterPtr& target : TargetList()) {
-        if (!IsAlive(target) || !Qualifies(target)) continue;
+        if (!IsLiving(target) || !Qualifies(target)) continue;
         target->Death();
         m_Skill.TriggerAction(E_SkillActionConditionType::KillTarget, {target});
     }

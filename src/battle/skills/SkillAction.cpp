@@ -68,7 +68,7 @@ CharacterPtr SkillAction::Owner() const { return m_Skill.Owner(); }
 
 CharacterList SkillAction::LivingTargets() const {
     CharacterList targets = _targetList;
-    std::erase_if(targets, [](const CharacterPtr& target) { return !IsAlive(target); });
+    std::erase_if(targets, [](const CharacterPtr& target) { return !IsLiving(target); });
     return targets;
 }
 

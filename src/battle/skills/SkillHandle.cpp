@@ -41,6 +41,8 @@ CharacterList Seek(const CharacterPtr& seeker, SeekTargetData data) {
 CharacterList SkillHandle::GetSkillTargetsByData(const CharacterPtr& seeker, SeekTargetData data) {
     if (!seeker) return {};
     CharacterList targets = Seek(seeker, data);
-    std::erase_if(targets, [&](const CharacterPtr& target) { return !IsAlive(target) || (!target->Model() && target != seeker); });
+    std::erase_if(targets, [&](const CharacterPtr& target) {
+        return !IsLiving(target) || (!target->Model() && target != seeker);
+    });
     return targets;
 }

@@ -43,7 +43,7 @@ void StrikeSkillAction::Volley(bool isOpening) {
 }
 
 bool StrikeSkillAction::CanStrike(const CharacterPtr& target) const {
-    return IsAlive(target) && _valueDict.contains(target->UniqueId);
+    return IsLiving(target) && _valueDict.contains(target->UniqueId);
 }
 
 HitData StrikeSkillAction::HitOn(const CharacterPtr& target) const {
@@ -84,8 +84,8 @@ void BulletSkillAction::StrikeOnce() {
 }
 
 void BulletSkillAction::StrikeRepeated(const CharacterPtr& target) {
-    BulletManager::Instance().CreateBullet({Owner(), target, HitOn(target), m_Skill.shared_from_this()}, m_Data.IntValue1,
-                                           {m_Data.FloatValue1, m_Data.FloatValue2});
+    BulletManager::Instance().CreateBullet({Owner(), target, HitOn(target), m_Skill.shared_from_this()},
+                                           m_Data.IntValue1, {m_Data.FloatValue1, m_Data.FloatValue2});
 }
 
 // A step that seeks its own targets keeps firing at fresh ones for as long as its skill runs.

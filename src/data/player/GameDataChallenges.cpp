@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/director/BattleManager.h"
 #include "data/items/BagManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/quests/QuestManager.h"
@@ -21,7 +22,7 @@ void GameDataManager::SetChapterAndLevel(int chapter, int level) {
         MaxLevel = level;
     }
     QuestManager::Instance().RecordQuest(E_QuestType::ChapterAndLevel, {MaxChapter, MaxLevel});
-    // WIRE(BattleManager): BattleManager::Instance().ChangeScene(chapter, level);
+    BattleManager::Instance().ChangeScene(chapter, level);
 }
 
 bool GameDataManager::HasPassed(int chapter, int level) const {
@@ -74,7 +75,7 @@ void GameDataManager::RefreshTeamPowerPoint() {
     GirlTeamPowerPoint = 0;
     for (const std::string& uid : TeamAtk) {
         const BagItemPtr girl = BagManager::Instance().GetBagItemByUniqueId(uid);
-        // WIRE(BattleManager): if (girl) GirlTeamPowerPoint += BattleManager::Instance().GetGirlPowerPoint(*girl);
+        if (girl) GirlTeamPowerPoint += BattleManager::GetGirlPowerPoint(*girl);
     }
     ActionManager::Instance().Invoke(EventKey::RefreshGirlTeamPowerPoint);
 }

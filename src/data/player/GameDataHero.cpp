@@ -1,5 +1,6 @@
 // The store's operations on the hero: level, avatar, skills and equipment.
 
+#include "battle/director/BattleManager.h"
 #include "data/RequiredKeys.h"
 #include "data/config/HeroTables.h"
 #include "data/player/GameDataManager.h"
@@ -37,8 +38,7 @@ void GameDataManager::ChangeAvatar(int id) {
 }
 
 float GameDataManager::GetPlayerAttr(E_AttributeType type) const {
-    // WIRE(BattleManager): return BattleManager::Instance().GetPlayerAttrContainer(PlayerLv).GetTotalValue(type);
-    return static_cast<float>(type) * 0;
+    return BattleManager::Instance().GetPlayerAttrContainer(PlayerLv).GetTotalValue(type);
 }
 
 void GameDataManager::InitSkillList(const Json& skills, bool showPanel) {

@@ -1,3 +1,4 @@
+#include "battle/director/BattleManager.h"
 #include "data/RequiredKeys.h"
 #include "data/config/GlobalConstData.h"
 #include "data/items/BagManager.h"
@@ -12,12 +13,6 @@
 #include "ui/UIManager.h"
 
 namespace {
-
-void OnSpawnMonster([[maybe_unused]] const Json& reply) {
-    // WIRE(BattleManager): SpawnEnemy(reply["monster"].AsIntList()); SpawnPlayer(GlobalConstData::PlayerPos);
-    // CurChallengeType = Normal
-    Raise(EventKey::LevelBattleStart);
-}
 
 void OnBattleEnd(const Json& reply) {
     CheckKeys(reply, "/battle/clear", {"chapter", "level"});
@@ -71,7 +66,10 @@ void OnDayBossWin(const Json& reply) {
 }  // namespace
 
 void GameClientManager::SpawnMonster(int chapter, int level) {
-    Post("/battle/monster", {{"chapter", chapter}, {"level", level}}, {Own(OnSpawnMonster)});
+    const auto onSpawnMonster = [ticket = BattleManager::Instance().WaveTicket()](const Json& reply) {
+        BattleManager::Instance().StartWave(ticket, reply["monster"].AsIntList());
+    };
+    Post("/battle/monster", {{"chapter", chapter}, {"level", level}}, {Own(onSpawnMonster)});
 }
 
 void GameClientManager::BattleWin(int chapter, int level) {

@@ -1,3 +1,4 @@
+#include "battle/director/BattleManager.h"
 #include "data/RequiredKeys.h"
 #include "data/player/GameDataManager.h"
 #include "data/progress/GuideManager.h"
@@ -61,7 +62,7 @@ void MoveIntoGame(const Json& reply) {
     screens.ClosePanel<UILoginPanel>(false);
     screens.OpenPanel("UIMainPanel", false, E_PanelLayer::Middle);
     screens.OpenPanel("UILevelPanel", false, E_PanelLayer::Bottom);
-    // WIRE(BattleManager): BattleManager::Instance().Init();
+    BattleManager::Instance().Init();
     role.SetChapterAndLevel(reply["chapter"].AsInt(), reply["level"].AsInt());
 
     ShowOfflineIncome(reply["hangup_item_list"]);
@@ -83,7 +84,7 @@ void ReturnToLogin() {
         const bool stays = panel == login || panel->CurLayer == E_PanelLayer::Top;
         if (!stays && Contains(screens.OpenPanels(), panel)) screens.ClosePanel(panel, false);
     }
-    // WIRE(BattleManager): BattleManager::Instance().Dispose();
+    BattleManager::Instance().Dispose();
     Raise(EventKey::Logout);
 }
 
