@@ -1,8 +1,7 @@
 from _cells import row
-from _girls import GIRLS
+from _girls import GIRLS, skill_groups
 from _ids import ESSENCE
 
-ACTIVE_SKILLS, PASSIVE_SKILLS = 1, 2  # groups of MonsterGirlSkillGroupCfg
 # Grade -> (number of talents, weight)
 TALENT_COUNTS = {1: [(1, 7), (2, 3)], 2: [(1, 3), (2, 6), (3, 1)], 3: [(2, 5), (3, 5)], 4: [(3, 6), (4, 4)]}
 
@@ -14,7 +13,7 @@ def rows():
         yield row(
             Id=girl.id, Name=girl.name, Icon="Sprites/Head/Girl" + girl.art, Avatar="Sprites/Girl/" + girl.art,
             Race=girl.race, RaceTalent=girl.race, Talent=girl.grade, TalentNum=TALENT_COUNTS[girl.grade], ResolveItem=ESSENCE,
-            OrdinaryAttack=[role.normal_attack, 1], Skill=[girl.id, PASSIVE_SKILLS, ACTIVE_SKILLS][: 2 if girl.grade < 3 else 3],
+            OrdinaryAttack=[role.normal_attack, 1], Skill=list(skill_groups(girl)),
             AttSet=role.attribute_set, AttackSpeed=role.speed,
             **{name: base for name, (base, _) in stats.items()},
             **{name + "Grow": gain for name, (_, gain) in stats.items()},

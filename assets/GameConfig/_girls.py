@@ -30,3 +30,11 @@ MAX_GIRL_LEVEL = 50
 def at_level(stat, level):
     base, gain = stat
     return base + gain * level
+
+
+def skill_groups(girl):
+    """Group id -> the skills from which one is drawn: her signature, a passive and, for the rarer girls, another active."""
+    choices = [[girl.signature], range(2009, 2013)]
+    if girl.grade >= 3:
+        choices.append([skill for skill in range(2001, 2009) if skill != girl.signature])
+    return {girl.id * 10 + slot: skills for slot, skills in enumerate(choices, 1)}

@@ -9,8 +9,8 @@
 #include "engine/core/Action.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
-
-class Object;
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Node.h"
 
 // Small exact rules that every layer leans on. Times are Unix seconds.
 namespace Util {
@@ -66,6 +66,36 @@ std::vector<T> GetRandomList(std::vector<T> remaining) {
         remaining.erase(picked);
     }
     return shuffled;
+}
+
+// The child at a path like "a/b" when T is Node, else that child's component.
+template <class T>
+Handle<T> GetChild(const Node& parent, std::string_view path) {
+    const Handle<Node> child = parent.Find(path);
+    if constexpr (std::is_same_v<T, Node>) {
+        return child;
+    } else {
+        return child ? child->GetComponent<T>() : Handle<T>();
+    }
+}
+
+// Highest first.
+template <class T>
+void SortForPositionY(std::vector<Handle<T>>& components) {
+    std::ranges::sort(components, std::greater(), [](const Handle<T>& component) { return component->GetNode()->WorldPosition().y; });
+}
+
+// Components are the only classes that are known by name. Null for an unknown one.
+inline Component::Factory GetType(std::string_view name) { return ComponentRegistry::Find(name); }
+
+// The registered component classes that derive from T.
+template <class T>
+std::vector<Component::Factory> GetTypes() {
+    std::vector<Component::Factory> derived;
+    for (const auto& [name, factory] : ComponentRegistry::All()) {
+        if (name != TypeName<T>() && dynamic_cast<T*>(factory().get())) derived.push_back(factory);
+    }
+    return derived;
 }
 
 }  // namespace Util

@@ -47,6 +47,7 @@ public:
     // For each row of the text, hands `onRow` a function that fills a record's fields. Throws CfgError.
     void Read(std::string_view text, const std::function<void(const FillRow&)>& onRow) const;
 
+    const std::vector<std::string>& Columns() const { return _columns; }
     const std::vector<std::string>& GroupColumns() const { return _groupColumns; }
 
 private:

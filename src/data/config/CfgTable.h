@@ -191,3 +191,8 @@ template <class T>
 void JsonCfg<T>::ResetData() {
     LoadCfgByString("");
 }
+
+template <class T>
+const std::vector<std::string>& JsonCfg<T>::Columns() {
+    return CfgTable<T>::Instance().Reader.Columns();
+}

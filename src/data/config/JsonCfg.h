@@ -43,4 +43,7 @@ struct JsonCfg {
     static void LoadCfg();
     static void LoadCfgByString(std::string_view text);
     static void ResetData();
+
+    // The names of the fields, in order.
+    static const std::vector<std::string>& Columns();
 };

@@ -11,6 +11,8 @@
 /// The component classes that templates may name.
 class ComponentRegistry : public Singleton<ComponentRegistry> {
 public:
+    using Factories = std::map<std::string, Component::Factory, std::less<>>;
+
     template <class... Classes>
     static void Add() {
         ((Instance()._factories[TypeName<Classes>()] = Component::FactoryOf<Classes>), ...);
@@ -22,6 +24,8 @@ public:
         return found == Instance()._factories.end() ? nullptr : found->second;
     }
 
+    static const Factories& All() { return Instance()._factories; }
+
 private:
-    std::map<std::string, Component::Factory, std::less<>> _factories;
+    Factories _factories;
 };
