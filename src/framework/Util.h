@@ -82,7 +82,7 @@ Handle<T> GetChild(const Node& parent, std::string_view path) {
 // Highest first.
 template <class T>
 void SortForPositionY(std::vector<Handle<T>>& components) {
-    std::ranges::sort(components, std::greater(), [](const Handle<T>& component) { return component->GetNode()->WorldPosition().y; });
+    std::ranges::sort(components, std::greater(), [](const Handle<T>& component) { return component->GetNode().WorldPosition().y; });
 }
 
 // Components are the only classes that are known by name. Null for an unknown one.
