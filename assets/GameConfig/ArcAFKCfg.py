@@ -15,4 +15,11 @@ def yields(level):
 def rows():
     for level in BUILDING_LEVELS:
         for building, (minutes, items) in yields(level).items():
-            yield row(Id=building * 100 + level, Group_id=building, Group_Level=level, Speed=minutes, Product=list(items), ProductNumber=list(items.values()))
+            yield row(
+                Id=building * 100 + level,
+                Group_id=building,
+                Group_Level=level,
+                Speed=minutes,
+                Product=list(items),
+                ProductNumber=list(items.values()),
+            )

@@ -55,17 +55,32 @@ def change(building, level, gains):
     if level == 0:
         return dict(ChangeType=1, ChangeTxt="开始生产")
     added = list(gains(level))
-    return dict(ChangeType=1, ChangeParm=[(attribute, gain) for attribute, gain, _ in added], ChangeTxt="，".join(text for *_, text in added))
+    return dict(
+        ChangeType=1,
+        ChangeParm=[(attribute, gain) for attribute, gain, _ in added],
+        ChangeTxt="，".join(text for *_, text in added),
+    )
 
 
 def price(level):
     if level == BUILDING_LEVELS[-1]:
         return {}
     step = level + 1
-    return dict(LevelUpGold=200 * step**2 + 50 * level**3, LevelUpCost=[WOOD, 10 * step**2, ORE, 5 * step**2], PlayerLevelLimit=PLAYER_LEVELS[level])
+    return dict(
+        LevelUpGold=200 * step**2 + 50 * level**3,
+        LevelUpCost=[WOOD, 10 * step**2, ORE, 5 * step**2],
+        PlayerLevelLimit=PLAYER_LEVELS[level],
+    )
 
 
 def rows():
     for building, (name, base, gains) in BUILDINGS.items():
         for level in BUILDING_LEVELS:
-            yield row(Group_Id=building, Group_Lv=level, Name=name, BaseAttr=list(base.items()), **change(building, level, gains), **price(level))
+            yield row(
+                Group_Id=building,
+                Group_Lv=level,
+                Name=name,
+                BaseAttr=list(base.items()),
+                **change(building, level, gains),
+                **price(level),
+            )

@@ -17,4 +17,11 @@ def rows():
         is_share = int(name.endswith("%"))
         # The rating is the weighted sum (type 1) times the whole part of type 2, and Hit is 1 for everyone.
         power_type = 2 if id == HIT else int(id in POWER)
-        yield dict(Id=id, Name=name.rstrip("%"), Show=is_share, FloatNum=is_share, CombatPowerType=power_type, CombatPower=POWER.get(id, 0))
+        yield dict(
+            Id=id,
+            Name=name.rstrip("%"),
+            Show=is_share,
+            FloatNum=is_share,
+            CombatPowerType=power_type,
+            CombatPower=POWER.get(id, 0),
+        )

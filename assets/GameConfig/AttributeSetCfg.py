@@ -4,8 +4,17 @@ from _girls import MAX_GIRL_LEVEL, ROLES, at_level
 
 def sheet(id, level, hp, attack, defense, speed):
     return dict(
-        Group_Id=id, Group_Lv=level, Hp_Max=hp, Physicalattack=attack, MagicAttack=attack,
-        PhysicalDefense=defense, MagicDefense=defense, Attackspeed=speed, CriticalStrike=0.05, Criticaldamage=1.5, Hit=1,
+        Group_Id=id,
+        Group_Lv=level,
+        Hp_Max=hp,
+        Physicalattack=attack,
+        MagicAttack=attack,
+        PhysicalDefense=defense,
+        MagicDefense=defense,
+        Attackspeed=speed,
+        CriticalStrike=0.05,
+        Criticaldamage=1.5,
+        Hit=1,
     )
 
 

@@ -14,7 +14,15 @@ BOSSES = [
 def rows():
     for tier, (level, stage, name, scene, text) in zip(TIERS, BOSSES):
         yield row(
-            Id=tier, Level=level, BossName=name, BossDes=text, BossImag="Sprites/Chapter/" + scene, Map="Sprites/Scene/" + scene,
-            BossId=10 + tier, BossLevel=stage, BossAttr=BOSS,
-            RewardGroup=100 + tier, Reward=[gear(tier, SWORD, 3), chip_box(min(tier, 4)), ORE, GOLD],
+            Id=tier,
+            Level=level,
+            BossName=name,
+            BossDes=text,
+            BossImag="Sprites/Chapter/" + scene,
+            Map="Sprites/Scene/" + scene,
+            BossId=10 + tier,
+            BossLevel=stage,
+            BossAttr=BOSS,
+            RewardGroup=100 + tier,
+            Reward=[gear(tier, SWORD, 3), chip_box(min(tier, 4)), ORE, GOLD],
         )

@@ -8,6 +8,12 @@ def rows():
         if recipe.building == CANTEEN:
             items, gain = DISHES[recipe.id]
             yield row(
-                Id=recipe.id, Name=recipe.name, Icon="Sprites/Item/" + recipe.icon, res=recipe.text,
-                Stacking=1, AttrIdList=items, Value1=[gain] * len(items), Time=recipe.seconds,
+                Id=recipe.id,
+                Name=recipe.name,
+                Icon="Sprites/Item/" + recipe.icon,
+                res=recipe.text,
+                Stacking=1,
+                AttrIdList=items,
+                Value1=[gain] * len(items),
+                Time=recipe.seconds,
             )

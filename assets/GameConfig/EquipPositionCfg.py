@@ -21,8 +21,11 @@ def rows():
         for level in range(MAX_LEVEL + 1):
             is_top = level == MAX_LEVEL
             yield row(
-                Group_id=slot, Group_Level=level, Icon="Sprites/Item/" + LINES[slot].icon,
+                Group_id=slot,
+                Group_Level=level,
+                Icon="Sprites/Item/" + LINES[slot].icon,
                 TotalAttr=[(attribute, gain * level) for attribute, gain in gains.items()],
                 Attr=[(attribute, 0 if is_top else gain) for attribute, gain in gains.items()],
-                ItemId=GOLD, Cost=0 if is_top else 50 + 25 * level + 3 * level**2,
+                ItemId=GOLD,
+                Cost=0 if is_top else 50 + 25 * level + 3 * level**2,
             )

@@ -15,7 +15,9 @@ def team_member(place, number):
     division = number // 3
     girl = GIRLS[(number * 5 + place * 4) % len(GIRLS)]
     fields = dict(
-        Id=girl.id, Level=1 + number * 7 // 3, Talent=[talent_id((number + place) % 5, 1 + division // 2)],
+        Id=girl.id,
+        Level=1 + number * 7 // 3,
+        Talent=[talent_id((number + place) % 5, 1 + division // 2)],
         Skill=[(girl.signature, 1)] + [(2009 + number % 4, 1)] * (division >= 2),
         Equip=[gear(division - 1, line, 2) for line in GIRL_LINES] if division >= 2 else [],
     )
@@ -27,4 +29,13 @@ def rows():
         team = {}
         for place in range(1, min(1 + number, 3) + 1):
             team |= team_member(place, number)
-        yield row(Id=number + 1, Name=name, Level=10 + number * 2, Avatar=1 + number % 3, Division=number // 3, Score=20 * (number % 3), StartOrNot=1, **team)
+        yield row(
+            Id=number + 1,
+            Name=name,
+            Level=10 + number * 2,
+            Avatar=1 + number % 3,
+            Division=number // 3,
+            Score=20 * (number % 3),
+            StartOrNot=1,
+            **team,
+        )

@@ -14,7 +14,18 @@ CHAPTERS = [
 ELITE_OFFSET = 20  # monster 3's big brother is monster 23
 
 # The piece of equipment that each level of a chapter gives, and its grade.
-PRIZES = [(ARMOR, 1), (GLOVES, 1), (HELMET, 1), (PANTS, 1), (SWORD, 2), (BOOTS, 1), (RING, 1), (NECKLACE, 1), (ARMOR, 2), (BOW, 3)]
+PRIZES = [
+    (ARMOR, 1),
+    (GLOVES, 1),
+    (HELMET, 1),
+    (PANTS, 1),
+    (SWORD, 2),
+    (BOOTS, 1),
+    (RING, 1),
+    (NECKLACE, 1),
+    (ARMOR, 2),
+    (BOW, 3),
+]
 
 
 def first_pass(chapter, level, stage):
@@ -41,10 +52,23 @@ def rows():
         for level in range(1, 11):
             stage = (chapter - 1) * 10 + level
             yield row(
-                Group_ChapterID=chapter, Group_LevelID=level, Map="Sprites/Scene/" + scene, Enemy=enemies,
-                Challenge=min(1 + stage, 2 + chapter), Monster=monsters, MonsterWeight=[5, 3, 2],
-                AttributeSet=[COMMON, TOUGH, FIERCE], MonsterLevel=stage, BossLevel=stage, BossLevel2=stage,
+                Group_ChapterID=chapter,
+                Group_LevelID=level,
+                Map="Sprites/Scene/" + scene,
+                Enemy=enemies,
+                Challenge=min(1 + stage, 2 + chapter),
+                Monster=monsters,
+                MonsterWeight=[5, 3, 2],
+                AttributeSet=[COMMON, TOUGH, FIERCE],
+                MonsterLevel=stage,
+                BossLevel=stage,
+                BossLevel2=stage,
                 **guardians(chapter, level, monsters),
-                Efficiency=[(GOLD, idle_gold(stage)), (EXP, idle_exp(stage)), (PAGE, 1 + chapter // 3), (BERRY, 1 + chapter // 3)],
+                Efficiency=[
+                    (GOLD, idle_gold(stage)),
+                    (EXP, idle_exp(stage)),
+                    (PAGE, 1 + chapter // 3),
+                    (BERRY, 1 + chapter // 3),
+                ],
                 FirstPassBonus=first_pass(chapter, level, stage),
             )

@@ -43,14 +43,22 @@ def equipment(tier, number, grade):
     strength = TIER_STRENGTH[tier] * GRADE_STRENGTH[grade]
     for_hero = line.slot <= RING
     return item(
-        gear(tier, number, grade), EQUIP if for_hero else GIRL_EQUIP, grade,
-        GRADE_NAME[grade] + TIER_NAME[tier] + line.name, line.icon,
-        f"{'冒险者' if for_hero else '魔物娘'}的{line.name}。", "铁匠铺、首次通关、每日首领",
-        Lv=TIER_LEVEL[tier], Sheath=line.slot, SellValue=round(40 * strength * grade),
+        gear(tier, number, grade),
+        EQUIP if for_hero else GIRL_EQUIP,
+        grade,
+        GRADE_NAME[grade] + TIER_NAME[tier] + line.name,
+        line.icon,
+        f"{'冒险者' if for_hero else '魔物娘'}的{line.name}。",
+        "铁匠铺、首次通关、每日首领",
+        Lv=TIER_LEVEL[tier],
+        Sheath=line.slot,
+        SellValue=round(40 * strength * grade),
         EquipmentBasicAttribute=[(attribute, round(value * strength)) for attribute, value in line.stats.items()],
         CommonAttackId=[line.attack, 1] if line.attack else [],
-        NumberSpecialTerms=max(1, grade - 1), SpecialTermLibrary=grade,
-        SetProbability=(grade - 1) / 5, KitLocker=1 if for_hero else 2,
+        NumberSpecialTerms=max(1, grade - 1),
+        SpecialTermLibrary=grade,
+        SetProbability=(grade - 1) / 5,
+        KitLocker=1 if for_hero else 2,
     )
 
 
@@ -62,14 +70,20 @@ def rows():
     for grade in GRADES:
         yield item(chip_box(grade), RANDOM_BOX, grade, RARITY[grade] + "技能书匣", "ChipBox", "装着5张同一技能的残页。", "任务、商店")
     for girl in GIRLS:
-        yield item(girl.id, GIRL, girl.grade, girl.name, "Sprites/Head/Girl" + girl.art, girl.story, "捕捉、孵化", Lv=girl.grade)
+        yield item(
+            girl.id, GIRL, girl.grade, girl.name, "Sprites/Head/Girl" + girl.art, girl.story, "捕捉、孵化", Lv=girl.grade
+        )
     for skill, grade in SKILL_GRADE.items():
         name = SKILL_NAME[skill]
         yield item(chip(skill), CHIP, grade, name + "残页", f"Chip{grade}", f"集齐后可以学会或升级「{name}」。", "图书馆、技能书匣")
     for tier in TIERS:
         for grade in GRADES:
             name, text = TIER_NAME[tier], f"装着一件随机的{RARITY[grade]}装备。"
-            yield item(hero_box(tier, grade), RANDOM_BOX, grade, name + "装备箱", "HeroBox", text, "任务、每日首领", Lv=TIER_LEVEL[tier])
-            yield item(girl_box(tier, grade), RANDOM_BOX, grade, name + "衣装盒", "GirlBox", text, "任务、竞技场", Lv=TIER_LEVEL[tier])
+            yield item(
+                hero_box(tier, grade), RANDOM_BOX, grade, name + "装备箱", "HeroBox", text, "任务、每日首领", Lv=TIER_LEVEL[tier]
+            )
+            yield item(
+                girl_box(tier, grade), RANDOM_BOX, grade, name + "衣装盒", "GirlBox", text, "任务、竞技场", Lv=TIER_LEVEL[tier]
+            )
             for number in LINES:
                 yield equipment(tier, number, grade)

@@ -27,5 +27,20 @@ def rows():
     yield each_of(12, {(ITEM, MEDAL, 10): 1, (ITEM, CANDY, 2): 1})
     # The day bosses.
     for tier in TIERS:
-        yield one_of(110 + tier, {(ITEM, gear(tier, line, grade), 1): weight for line in HERO_LINES for grade, weight in {2: 4, 3: 5, 4: 1}.items()})
-        yield each_of(100 + tier, {(GROUP, 110 + tier, 1): 1, (ITEM, GOLD, 1000 * tier**2): 1, (ITEM, ORE, 30 * tier): 1, (ITEM, chip_box(min(tier, 4)), 1): 0.5})
+        yield one_of(
+            110 + tier,
+            {
+                (ITEM, gear(tier, line, grade), 1): weight
+                for line in HERO_LINES
+                for grade, weight in {2: 4, 3: 5, 4: 1}.items()
+            },
+        )
+        yield each_of(
+            100 + tier,
+            {
+                (GROUP, 110 + tier, 1): 1,
+                (ITEM, GOLD, 1000 * tier**2): 1,
+                (ITEM, ORE, 30 * tier): 1,
+                (ITEM, chip_box(min(tier, 4)), 1): 0.5,
+            },
+        )

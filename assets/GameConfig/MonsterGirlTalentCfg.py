@@ -10,7 +10,11 @@ def rows():
         for quality in GRADES:
             value = round(talent.value * quality, 3)
             yield row(
-                Id=talent_id(kind, quality), Quality=quality, Name=talent.name + RANKS[quality],
+                Id=talent_id(kind, quality),
+                Quality=quality,
+                Name=talent.name + RANKS[quality],
                 res=talent.text.format(f"{value:.0%}" if talent.value < 1 else value),
-                FunctionType=talent.use, Attribute=talent.attributes, Value=[value] * len(talent.attributes),
+                FunctionType=talent.use,
+                Attribute=talent.attributes,
+                Value=[value] * len(talent.attributes),
             )

@@ -21,4 +21,12 @@ def quests(day):
 def rows():
     for day in range(1, 8):
         for number, (kind, values, text, skip, reward) in enumerate(quests(day), 1):
-            yield row(Id=day * 100 + number, Group_Day=day, Type=kind, Value=values, Res=text, Skip=skip, Reward=[reward, (WEEK_POINT, 10)])
+            yield row(
+                Id=day * 100 + number,
+                Group_Day=day,
+                Type=kind,
+                Value=values,
+                Res=text,
+                Skip=skip,
+                Reward=[reward, (WEEK_POINT, 10)],
+            )

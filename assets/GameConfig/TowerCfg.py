@@ -14,8 +14,15 @@ def rows():
             tier = min(1 + stage // 12, TIERS[-1])
             extra = (prize, 1) if floor % 5 == 0 else (girl_box(tier, 2), 1) if floor % 2 == 0 else (CAKE, 2 + tier)
             yield row(
-                Id=tower * 100 + floor, Group_TowerID=tower, Group_NumberOfPlies=floor,
-                BossId=keeper, BossLevel=stage, BossAttr=KEEPER, Boss2=escort, BossLevel2=stage, BOSSAttributeSet2=[TOUGH, FIERCE],
+                Id=tower * 100 + floor,
+                Group_TowerID=tower,
+                Group_NumberOfPlies=floor,
+                BossId=keeper,
+                BossLevel=stage,
+                BossAttr=KEEPER,
+                Boss2=escort,
+                BossLevel2=stage,
+                BOSSAttributeSet2=[TOUGH, FIERCE],
                 EnemyForce=sum(monster_power(kind, stage) for kind in (KEEPER, TOUGH, FIERCE)),
                 Item=[(DIAMOND, 50 if floor % 5 == 0 else 15), (GOLD, 100 * stage), extra],
             )

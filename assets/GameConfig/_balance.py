@@ -5,7 +5,15 @@ from _ids import *
 MAX_LEVEL = 60
 
 # Stage -> attack and hit points of a hero who wears what the way there gave him. Monsters are measured against him.
-PAR = {1: (50, 400), 10: (132, 1470), 20: (280, 3000), 30: (540, 5600), 40: (950, 9400), 50: (1550, 14600), 60: (2200, 20000)}
+PAR = {
+    1: (50, 400),
+    10: (132, 1470),
+    20: (280, 3000),
+    30: (540, 5600),
+    40: (950, 9400),
+    50: (1550, 14600),
+    60: (2200, 20000),
+}
 
 # Attribute set -> its hit points in blows of the par hero, and its attack as a share of his hit points.
 MONSTER_SETS = {
@@ -18,7 +26,18 @@ MONSTER_SETS = {
 }
 
 # What each attribute adds to the power rating.
-POWER = {HP: 1, REGEN: 4, DEFENSE: 8, MAGIC_DEFENSE: 8, ATTACK: 6, MAGIC_ATTACK: 6, ATTACK_SPEED: 200, CRIT: 2000, CRIT_DAMAGE: 200, DODGE: 2000}
+POWER = {
+    HP: 1,
+    REGEN: 4,
+    DEFENSE: 8,
+    MAGIC_DEFENSE: 8,
+    ATTACK: 6,
+    MAGIC_ATTACK: 6,
+    ATTACK_SPEED: 200,
+    CRIT: 2000,
+    CRIT_DAMAGE: 200,
+    DODGE: 2000,
+}
 
 
 def par(stage):

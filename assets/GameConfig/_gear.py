@@ -31,7 +31,17 @@ GRADE_NAME = dict(zip(GRADES, ["", "精制", "大师", "神铸"]))
 GRADE_STRENGTH = dict(zip(GRADES, [1, 1.35, 1.8, 2.4]))
 
 # The bonus lines: attribute (":2" multiplies it) -> value at quality 1.
-ENTRIES = {"1:2": 0.02, "5:2": 0.02, "6:2": 0.02, "3:2": 0.03, "4:2": 0.03, "10": 0.02, "11": 0.01, "13": 0.03, "15": 0.005}
+ENTRIES = {
+    "1:2": 0.02,
+    "5:2": 0.02,
+    "6:2": 0.02,
+    "3:2": 0.03,
+    "4:2": 0.03,
+    "10": 0.02,
+    "11": 0.01,
+    "13": 0.03,
+    "15": 0.005,
+}
 
 
 def entry_id(kind, quality):

@@ -34,7 +34,9 @@ def gear(tier, line, grade):
 
 
 # Lines of equipment; 1 to 11 are also the numbers of their slots.
-SWORD, ARMOR, PANTS, GLOVES, HELMET, BOOTS, NECKLACE, RING, GIRL_WEAPON, GIRL_ARMOR, GIRL_RING, BOW, STAFF = range(1, 14)
+SWORD, ARMOR, PANTS, GLOVES, HELMET, BOOTS, NECKLACE, RING, GIRL_WEAPON, GIRL_ARMOR, GIRL_RING, BOW, STAFF = range(
+    1, 14
+)
 
 # Attributes
 HP, REGEN, DEFENSE, MAGIC_DEFENSE, ATTACK, MAGIC_ATTACK = range(1, 7)

@@ -25,15 +25,36 @@ def smithy():
             effort = tier * (5 if grades is MASTERLY else 1)
             text = f"打造一件{TIER_NAME[tier]}系列的装备，" + ("品质至少为传说。" if grades is MASTERLY else "品质随机。")
             cost = [(ORE, 6 * effort), (WOOD, 4 * effort), (GOLD, 80 * effort * tier)]
-            yield Recipe(100 + tier * 10 + number, SMITHY, 2 * tier - 2, TIER_NAME[tier] + name, icon, grades[1], text,
-                         pieces(tier, lines, grades), cost, 10 * effort * tier, kind)
+            yield Recipe(
+                100 + tier * 10 + number,
+                SMITHY,
+                2 * tier - 2,
+                TIER_NAME[tier] + name,
+                icon,
+                grades[1],
+                text,
+                pieces(tier, lines, grades),
+                cost,
+                10 * effort * tier,
+                kind,
+            )
 
 
 def library():
     for grade, name in zip(GRADES, ["入门讲义", "进阶讲义", "大师手记", "失落古卷"]):
         chips = [(chip(skill), 3) for skill in skills_of(grade)]
-        yield Recipe(200 + grade, LIBRARY, 2 * grade - 2, name, f"Chip{grade}", grade, "研读后得到同品质的随机技能残页3张。",
-                     chips, [(PAGE, 10 * grade**2), (GOLD, 150 * grade**2)], 20 * grade**2)
+        yield Recipe(
+            200 + grade,
+            LIBRARY,
+            2 * grade - 2,
+            name,
+            f"Chip{grade}",
+            grade,
+            "研读后得到同品质的随机技能残页3张。",
+            chips,
+            [(PAGE, 10 * grade**2), (GOLD, 150 * grade**2)],
+            20 * grade**2,
+        )
 
 
 # Dish -> the idle income that it raises, and by how much.
@@ -48,7 +69,19 @@ RECIPES = [
     Recipe(304, CANTEEN, 6, "丰收火锅", "HotPot", 3, "挂机金币与经验收益提高50%。", [], [(BERRY, 400), (WOOD, 60)], 28800),
     Recipe(501, WRITING_ROOM, 0, "同心结", "Knot", 2, "写上祝福的绳结，用来捕捉魔物娘。", [(KNOT, 1)], [(PAGE, 15), (WOOD, 10)], 60),
     Recipe(502, WRITING_ROOM, 0, "星星蛋糕", "Cake", 3, "照着秘方做出的蛋糕，魔物娘的最爱。", [(CAKE, 1)], [(BERRY, 15), (PAGE, 5)], 30),
-    Recipe(503, WRITING_ROOM, 2, "套装石", "StoneBox", 3, "刻出一枚随机的套装石。", [(suit_stone(suit), 1) for suit in SUITS],
-           [(ESSENCE, 2), (ORE, 40)], 300),
-    Recipe(504, WRITING_ROOM, 4, "星纹蛋", "RareEgg", 4, "用精华唤醒一枚星纹蛋。", [(RARE_EGG, 1)], [(ESSENCE, 10), (PAGE, 200)], 1800),
+    Recipe(
+        503,
+        WRITING_ROOM,
+        2,
+        "套装石",
+        "StoneBox",
+        3,
+        "刻出一枚随机的套装石。",
+        [(suit_stone(suit), 1) for suit in SUITS],
+        [(ESSENCE, 2), (ORE, 40)],
+        300,
+    ),
+    Recipe(
+        504, WRITING_ROOM, 4, "星纹蛋", "RareEgg", 4, "用精华唤醒一枚星纹蛋。", [(RARE_EGG, 1)], [(ESSENCE, 10), (PAGE, 200)], 1800
+    ),
 ]
