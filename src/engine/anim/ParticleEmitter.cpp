@@ -32,7 +32,7 @@ void ParticleEmitter::Describe(Fields& field) {
     field("speed", Speed);
     field("angle", Angle);
     field("spin", Spin);
-    field("width", Width);
+    field("diameter", Diameter);
     field("gravity", Gravity);
     field("drag", Drag);
     field("additive", Additive);
@@ -71,11 +71,12 @@ void ParticleEmitter::Emit() {
 void ParticleEmitter::Paint(Painter& painter) const {
     if (_particles.empty()) return;
     const Vec2 shape(1, Picture ? Picture->Size.y / Picture->Size.x : 1);
-    const TextureRegion region = painter.Region(Picture, shape * std::max(Width.x, Width.y));
+    const TextureRegion region = painter.Region(Picture, shape * std::max(Diameter.x, Diameter.y));
     for (const Particle& particle : _particles) {
         const float lived = Fraction(particle.Age, particle.Life);
         Polygon quad({shape * -0.5f, shape * 0.5f}, region.UV);
-        quad.Apply(Transform::From(particle.Position, Vec2(glm::mix(Width.x, Width.y, lived)), particle.Rotation));
+        quad.Apply(
+            Transform::From(particle.Position, Vec2(glm::mix(Diameter.x, Diameter.y, lived)), particle.Rotation));
         painter.Draw(region, quad, Tint.WithAlpha(Tint.A * Clamp01((1 - lived) / FadingShare)),
                      Additive ? Painter::Blend::Add : Painter::Blend::Over);
     }

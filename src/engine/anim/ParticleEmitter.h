@@ -27,7 +27,7 @@ public:
     Vec2 Speed{};
     Vec2 Angle{0, 360};  ///< Of flight, in degrees counter-clockwise from the right.
     Vec2 Spin{};         ///< Degrees per second.
-    Vec2 Width{1};       ///< At birth and at death.
+    Vec2 Diameter{1};    ///< At birth and at death.
     float Gravity = 0;
     float Drag = 0;  ///< The share of its speed that a particle loses, per second.
     bool Additive = false;
