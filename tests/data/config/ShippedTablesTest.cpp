@@ -5,12 +5,15 @@
 #include <numeric>
 
 #include "app/registry/Registry.h"
+#include "battle/formula/FormulaCalculator.h"
 #include "data/config/CfgCell.h"
 #include "data/config/CfgManager.h"
 #include "data/config/ChallengeTables.h"
 #include "data/config/EquipTables.h"
 #include "data/config/GeneralTables.h"
 #include "data/config/GirlTables.h"
+#include "data/config/GlobalConst.h"
+#include "data/config/GlobalConstData.h"
 #include "data/config/HeroTables.h"
 #include "data/config/ItemTables.h"
 #include "data/config/QuestTables.h"
@@ -18,8 +21,6 @@
 #include "data/config/SkillTables.h"
 #include "data/config/StageTables.h"
 #include "data/config/TownTables.h"
-#include "data/config/GlobalConst.h"
-#include "data/config/GlobalConstData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
 #include "engine/io/Resources.h"
@@ -27,14 +28,24 @@
 
 namespace {
 
-using AllTables = std::tuple<AdventureMissionCfg, ArcAFKCfg, ArchitectureCfg, AttrCfg, AttributeSetCfg, BossBattleCfg, BuffCfg, BuffEffectsCfg, BulletCfg, CaptureCrewCfg, CityBuffCfg, DailyTaskCfg, DailyTaskMilestoneCfg, EquipEntryCfg, EquipEntryLibraryCfg, EquipPositionCfg, EquipSuitCfg, EquipSuitLibraryCfg, EquipSuitStoneCfg, EventCfg, FakePlayerCfg, FormulaCfg, FunctionUnlockCfg, GameLevelCfg, GlobalConstCfg, GoodsCfg, GuidanceCfg, InitialResourceCfg, ItemCfg, ItemGroupCfg, ItemTypeCfg, JobCfg, LvCfg, MailCfg, MonsterCfg, MonsterEggCfg, MonsterGirlCfg, MonsterGirlDivisionCfg, MonsterGirlLevelUpCfg, MonsterGirlLevelUpItemCfg, MonsterGirlRaceCfg, MonsterGirlRaceTalentCfg, MonsterGirlSkillGroupCfg, MonsterGirlTalentCfg, MonsterGirlTalentGroupCfg, NewPlayerTaskCfg, NewPlayerTaskMilestoneCfg, PaymentCfg, PlayerInitialCfg, PlayerSkinCfg, SectionCfg, SevenDaySignCfg, ShapeCfg, SkillCfg, SkillProcessGroupCfg, SkillQualityCfg, SkillXCostCfg, SkipCfg, StoreCfg, TaskCfg, TextCfg, TowerCfg, TowerInfoCfg, TreasureBoxCfg>;
+using AllTables =
+    std::tuple<AdventureMissionCfg, ArcAFKCfg, ArchitectureCfg, AttrCfg, AttributeSetCfg, BossBattleCfg, BuffCfg,
+               BuffEffectsCfg, BulletCfg, CaptureCrewCfg, CityBuffCfg, DailyTaskCfg, DailyTaskMilestoneCfg,
+               EquipEntryCfg, EquipEntryLibraryCfg, EquipPositionCfg, EquipSuitCfg, EquipSuitLibraryCfg,
+               EquipSuitStoneCfg, EventCfg, FakePlayerCfg, FormulaCfg, FunctionUnlockCfg, GameLevelCfg, GlobalConstCfg,
+               GoodsCfg, GuidanceCfg, InitialResourceCfg, ItemCfg, ItemGroupCfg, ItemTypeCfg, JobCfg, LvCfg, MailCfg,
+               MonsterCfg, MonsterEggCfg, MonsterGirlCfg, MonsterGirlDivisionCfg, MonsterGirlLevelUpCfg,
+               MonsterGirlLevelUpItemCfg, MonsterGirlRaceCfg, MonsterGirlRaceTalentCfg, MonsterGirlSkillGroupCfg,
+               MonsterGirlTalentCfg, MonsterGirlTalentGroupCfg, NewPlayerTaskCfg, NewPlayerTaskMilestoneCfg, PaymentCfg,
+               PlayerInitialCfg, PlayerSkinCfg, SectionCfg, SevenDaySignCfg, ShapeCfg, SkillCfg, SkillProcessGroupCfg,
+               SkillQualityCfg, SkillXCostCfg, SkipCfg, StoreCfg, TaskCfg, TextCfg, TowerCfg, TowerInfoCfg,
+               TreasureBoxCfg>;
 using Ids = std::vector<int>;
 using Texts = std::vector<std::string>;
 
 class ShippedTables : public testing::Test {
 protected:
     ShippedTables() {
-        RegisterEverything();
         CfgManager::Instance().Init();
         CfgManager::Instance().ErrorLog = [](std::string_view table, const std::string& message) {
             ADD_FAILURE() << table << ": " << message;
@@ -168,7 +179,8 @@ void Goal(int type, const Ids& values) {
     using enum E_QuestType;
     const auto kind = static_cast<E_QuestType>(type);
     EXPECT_TRUE(kind > None && kind <= TowerBattleWin);
-    const std::vector takeTwo{ChapterAndLevel, BuildingLv, SkillLvUp, GirlWork, EquipByRare, EquipByLv, BuildItem, GetBuildReward};
+    const std::vector takeTwo{ChapterAndLevel, BuildingLv, SkillLvUp, GirlWork,
+                              EquipByRare,     EquipByLv,  BuildItem, GetBuildReward};
     ASSERT_EQ(values.size(), Contains(takeTwo, kind) ? 2u : 1u);
     if (kind == ChapterAndLevel) StageToPass(values);
     if (kind == BuildingLv) Row<ArchitectureCfg>(values[0], values[1]);
@@ -206,7 +218,8 @@ void CountsUpFrom(int first) {
 
 void Widgets(const std::string& screen, const Texts& names) {
     const std::vector<std::string> paths = Resources::List("UI", ".xml");
-    const auto path = std::ranges::find_if(paths, [&](const std::string& each) { return each.ends_with('/' + screen); });
+    const auto path =
+        std::ranges::find_if(paths, [&](const std::string& each) { return each.ends_with('/' + screen); });
     // WIRE(UITownPanel): once every screen has its template, a missing one is a failure.
     if (path == paths.end()) return;
     const Node* root = Templates::Load(*path);
@@ -241,7 +254,8 @@ TEST_F(ShippedTables, EveryTableLoadsWhole) {
 
 TEST_F(ShippedTables, HoldWhatTheCodeAsksForByName) {
     using namespace GlobalConstData;
-    for (const int id : {GoldItemId, DiamondItemId, ExpItemId, CaptureItemId}) EXPECT_EQ(KindOf(id), ItemType::Currency);
+    for (const int id : {GoldItemId, DiamondItemId, ExpItemId, CaptureItemId})
+        EXPECT_EQ(KindOf(id), ItemType::Currency);
     for (const DailyAttempts& attempts : {DayBossAttempts, TowerAttempts, ArenaAttempts, QuickIdleAttempts}) {
         EXPECT_GT(attempts.FreeTimes(), 0);
         Reward(Split(GlobalConstCfg::GetDataById(attempts.CostsName)->Parm, ','));
@@ -380,6 +394,59 @@ TEST_F(ShippedTables, StagesAndChallenges) {
     });
 }
 
+void Formula(const std::string& formula) {
+    EXPECT_NO_THROW(FormulaCalculator::Instance().Calculate(formula, -1, -1)) << formula;
+}
+
+void Effect(const std::string& name) {
+    if (!name.empty()) Template("Prefabs/Effects/" + name);
+}
+
+void Step(const SkillProcessGroupCfg& row) {
+    using enum E_SkillActionType;
+    Formula(row.ConditionValue);
+    Formula(row.CritFormula);
+    switch (row.SkillActionType) {
+        case Audio: return Sound("AudioClip/Audio/" + row.StringValue1);
+        case Effect: return Template("Prefabs/Effects/" + row.StringValue1);
+        case RemoveBuffByStatusType: return;
+        case RemovePassivitySkill: return Row<SkillCfg>(row.IntValue1, 1);
+        case Bullet: Row<BulletCfg>(row.IntValue1); break;
+        case RemoveBuff: Row<BuffCfg>(row.IntValue1); break;
+        case Buff:
+            Formula(row.StringValue1);
+            return row.BoolValue2 ? Rows<BuffCfg>(Split(row.StringValue2, ',')) : Row<BuffCfg>(row.IntValue1);
+        default: break;
+    }
+    Formula(row.StringValue1);
+    Formula(row.StringValue2);
+}
+
+TEST_F(ShippedTables, SkillsBuffsAndBullets) {
+    RegisterEverything();
+    Each(+[](const SkillCfg& row) {
+        Picture(row.Icon);
+        Skills(row.Passivity);
+        Rows<SkillProcessGroupCfg>(row.SkillProcessGroup);
+        EXPECT_TRUE(row.TriggerType != E_TriggerType::Active || row.Cd > 0);
+    });
+    Each(Step);
+    Each(+[](const BuffCfg& row) {
+        if (row.Show != 0) Picture("Sprites/BuffIcon/" + row.Icon);
+        Rows<BuffCfg>(row.SonBuff);
+        std::ranges::for_each(row.FormulaList, Formula);
+    });
+    Each(+[](const BuffEffectsCfg& row) {
+        Effect(row.StartEffects);
+        Effect(row.EndEffects);
+    });
+    Each(+[](const BulletCfg& row) {
+        Template("Prefabs/Bullets/" + row.Name);
+        Effect(row.HitEffects);
+        if (!row.HitSound.empty()) Sound("AudioClip/Audio/" + row.HitSound);
+    });
+}
+
 void Rival(int girl, int level, const Ids& talents, const Texts& skills, const Ids& equipment) {
     if (girl == 0) return;
     Row<MonsterGirlCfg>(girl);
@@ -432,9 +499,12 @@ TEST_F(ShippedTables, GirlsAndArena) {
         Row<PlayerSkinCfg>(row.Avatar);
         Row<MonsterGirlDivisionCfg>(row.Division);
         EXPECT_NE(row.MonsterGirl1Id, 0);
-        Rival(row.MonsterGirl1Id, row.MonsterGirl1Level, row.MonsterGirl1Talent, row.MonsterGirl1Skill, row.MonsterGirl1Equip);
-        Rival(row.MonsterGirl2Id, row.MonsterGirl2Level, row.MonsterGirl2Talent, row.MonsterGirl2Skill, row.MonsterGirl2Equip);
-        Rival(row.MonsterGirl3Id, row.MonsterGirl3Level, row.MonsterGirl3Talent, row.MonsterGirl3Skill, row.MonsterGirl3Equip);
+        Rival(row.MonsterGirl1Id, row.MonsterGirl1Level, row.MonsterGirl1Talent, row.MonsterGirl1Skill,
+              row.MonsterGirl1Equip);
+        Rival(row.MonsterGirl2Id, row.MonsterGirl2Level, row.MonsterGirl2Talent, row.MonsterGirl2Skill,
+              row.MonsterGirl2Equip);
+        Rival(row.MonsterGirl3Id, row.MonsterGirl3Level, row.MonsterGirl3Talent, row.MonsterGirl3Skill,
+              row.MonsterGirl3Equip);
     });
 }
 
@@ -445,7 +515,8 @@ TEST_F(ShippedTables, Town) {
         ASSERT_TRUE(base);
         for (const std::string& text : base->BaseAttr) named.push_back(Numbers(text).at(0));
     }
-    Ids townAttributes(static_cast<int>(E_PlayerAttr::GameLandMonsterGirlNum) - static_cast<int>(E_PlayerAttr::SmithyMaxMakeNum) + 1);
+    Ids townAttributes(static_cast<int>(E_PlayerAttr::GameLandMonsterGirlNum) -
+                       static_cast<int>(E_PlayerAttr::SmithyMaxMakeNum) + 1);
     std::iota(townAttributes.begin(), townAttributes.end(), static_cast<int>(E_PlayerAttr::SmithyMaxMakeNum));
     EXPECT_THAT(named, testing::UnorderedElementsAreArray(townAttributes));
 
@@ -505,11 +576,6 @@ TEST_F(ShippedTables, QuestsGatesAndTutorial) {
         EXPECT_EQ(row.FunctionValue.size(), row.FunctionId == static_cast<int>(E_FunctionType::Building));
         row.UnlockType == 1 ? Row<TaskCfg>(row.UnlockValue.at(0)) : StageToPass(row.UnlockValue);
     });
-    Each(+[](const SkipCfg& row) {
-        Widgets(row.SecondaryTabName, row.ToggleList);
-        Widgets(row.SecondaryTabName, {row.Button});
-        if (!row.Effect.empty()) Template("Effect/" + row.Effect);
-    });
     for (int trigger = 1; trigger <= static_cast<int>(E_GuideTriggerType::FirstEnterGame); ++trigger) {
         GuidanceCfg::GetGroupDataListByGroupId(trigger);
     }
@@ -518,6 +584,17 @@ TEST_F(ShippedTables, QuestsGatesAndTutorial) {
         if (trigger == E_GuideTriggerType::QuestSuccess) Rows<TaskCfg>(row.TypeParm);
         if (trigger == E_GuideTriggerType::LevelClear) StageToPass(row.TypeParm);
         if (!row.Icon.empty()) Picture(row.Icon);
+    });
+}
+
+TEST_F(ShippedTables, WidgetsThatGoToButtonsAndTheTutorialPointAt) {
+    RegisterEverything();
+    Each(+[](const SkipCfg& row) {
+        Widgets(row.SecondaryTabName, row.ToggleList);
+        Widgets(row.SecondaryTabName, {row.Button});
+        if (!row.Effect.empty()) Template("Effect/" + row.Effect);
+    });
+    Each(+[](const GuidanceCfg& row) {
         if (!row.PanelName.empty()) Widgets(row.PanelName, {row.ShowUI});
     });
 }
