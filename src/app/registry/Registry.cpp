@@ -1,9 +1,6 @@
 #include "app/registry/Registry.h"
 
-#include "engine/EngineComponents.h"
-
 void RegisterEverything() {
-    RegisterEngineComponents();
     RegisterFramework();
     RegisterLogin();
     RegisterBattle();

@@ -8,5 +8,5 @@ void RegisterHeroScreens();
 void RegisterTownScreens();
 void RegisterServiceScreens();
 
-/// All of the above, and the engine's components.
+/// All of the above.
 void RegisterEverything();

@@ -1,0 +1,124 @@
+#include "ui/overlays/UIGuidePanel.h"
+
+#include "data/config/GeneralTables.h"
+#include "data/progress/GuideManager.h"
+#include "engine/core/Console.h"
+#include "engine/templates/Templates.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "framework/TextHandle.h"
+#include "ui/UIManager.h"
+#include "ui/widgets/UIButtonExtend.h"
+
+namespace {
+
+constexpr Color MaskColor = Color::Black().WithAlpha(0.7f);
+constexpr int ButtonStep = 1;
+constexpr int ToggleStep = 2;
+
+struct WaitingStep : Singleton<WaitingStep> {
+    const GuidanceCfg* WaitCfg = nullptr;
+};
+
+void Advance() { GuideManager::Instance().ExecuteGuideCfg(); }
+
+Vec2 PointOf(const std::vector<int>& numbers) { return numbers.size() > 1 ? Vec2(numbers[0], numbers[1]) : Vec2{}; }
+
+template <class Widget>
+Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPath) {
+    if (const auto named = screen.FindUI<Widget>(nameOrPath)) return named;
+    const Handle<Node> node = screen.GetNode().Find(nameOrPath);
+    return node ? node->GetComponent<Widget>() : nullptr;
+}
+
+}  // namespace
+
+void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
+    _root->DestroyChildren();
+    ShowTalk(cfg);
+    if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) {
+        WaitingStep::Instance().WaitCfg = &cfg;
+        return CloseSelf(false);
+    }
+    if (!cfg.PanelName.empty()) ForgetWaitingStep();
+    if (cfg.ShowUI.empty() || PointAtTarget(cfg)) return;
+
+    // The mask would swallow all input for good.
+    Console::Error("tutorial step {} has nothing to press: {}/{}", cfg.Id, cfg.PanelName, cfg.ShowUI);
+    Advance();
+}
+
+void UIGuidePanel::Update(int deltaMs) {
+    UIPanelBase::Update(deltaMs);
+    if (_originRect && _copyRect) FollowTarget();
+}
+
+void UIGuidePanel::ResumeStepWaitingFor(const std::string& panelName) {
+    const GuidanceCfg* step = WaitingStep::Instance().WaitCfg;
+    if (!step || step->PanelName != panelName) return;
+    if (const auto guide = UIManager::Instance().OpenPanel<UIGuidePanel>(true, E_PanelLayer::Top)) guide->UseGuideCfg(*step);
+}
+
+void UIGuidePanel::ForgetWaitingStep() { WaitingStep::Instance().WaitCfg = nullptr; }
+
+void UIGuidePanel::GetUIComponents() { _root = GetUIObject("Root"); }
+
+void UIGuidePanel::AddUIListeners() { OnClick("Root_SimpleTalk", Advance); }
+
+void UIGuidePanel::ShowTalk(const GuidanceCfg& cfg) {
+    for (const auto& avatar : GetUIList<Image>("Image_Avatar")) avatar->Picture = Sprite::Load(cfg.Icon);
+    for (const auto& prompt : GetUIList<Label>("Text_TalkDes")) prompt->Text = TextHandle::GetText(cfg.Prompt);
+    GetUIObject("Root_Talk")->SetAnchoredPosition(PointOf(cfg.PromptPosition));
+    Show("Root_SimpleTalk", cfg.ShowUI.empty());
+    Show("Root_Click", !cfg.ShowUI.empty() && !cfg.Icon.empty() && !cfg.Prompt.empty());
+    GetUI<Image>("Button_BG")->Tint = cfg.MaskHide ? Color::Clear() : MaskColor;
+}
+
+bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
+    const Handle<UIPanelBase> screen = UIManager::Instance().GetPanel(cfg.PanelName);
+    if (!screen) return false;
+    _offset = PointOf(cfg.FxOffset);
+    if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
+        if (!button->IsInteractable()) return false;
+        PointAt(button);
+    } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
+        if (!toggle->IsInteractable()) return false;
+        toggle->IsOn() ? Advance() : PointAt(toggle);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void UIGuidePanel::PointAt(Handle<Button> target) {
+    Node& copy = CopyTarget(target->GetNode());
+    copy.GetComponent<Button>()->OnClick.Add(this, [target] {
+        Advance();
+        if (target) target->OnClick.Invoke();
+    });
+    if (const auto animated = copy.GetComponent<UIButtonExtend>()) animated->usePointerAnim = false;
+}
+
+void UIGuidePanel::PointAt(Handle<Toggle> target) {
+    CopyTarget(target->GetNode()).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
+        if (target) target->SetOn(isOn);
+        if (isOn) Advance();
+    });
+}
+
+Node& UIGuidePanel::CopyTarget(Node& target) {
+    _originRect = &target;
+    _copyRect = target.Clone(_root);
+    _effectRect = Templates::Instantiate("Prefabs/Effects/fx_UI_hand", _root);
+    FollowTarget();
+    return *_copyRect;
+}
+
+void UIGuidePanel::FollowTarget() {
+    _copyRect->Scale = _originRect->Scale;
+    _copyRect->SetSize(_originRect->Size());
+    _copyRect->SetWorldPosition(_originRect->WorldPosition());
+    _copyRect->SetActive(_originRect->IsActive());
+    if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
+}
