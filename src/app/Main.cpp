@@ -6,6 +6,7 @@
 #include "app/AppEntry.h"
 #include "app/Settings.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -38,6 +39,7 @@ void Configure(const CommandLine& options) {
 void Play(Engine& engine) {
     Window window("苔谷物语", 540, 960);
     Renderer renderer;
+    AudioDevice::Instance().Open();
     AppEntry::Launch();
 
     auto lastFrame = std::chrono::steady_clock::now();

@@ -28,7 +28,7 @@ E_PanelLayer JumpLayerOf(const std::string& panelName) {
 
 /// Puts an effect on the button until its next click.
 void Mark(Button& button, const std::string& effectName) {
-    if (!button.IsInteractable() || button.GetNode().Find(effectName)) return;
+    if (!button.Interactable || button.GetNode().Find(effectName)) return;
     const Handle<Node> effect = Templates::Instantiate("Effect/" + effectName, &button.GetNode());
     if (!effect) return;
     effect->Name = effectName;
@@ -43,7 +43,7 @@ void UIHandle::Jump(int jumpId) {
     if (!panel) return;
 
     for (const std::string& name : jump->ToggleList) {
-        if (const auto toggle = panel->GetUI<Toggle>(name)) toggle->SetOn(true);
+        if (const auto toggle = panel->GetUI<Toggle>(name)) toggle->SetIsOn(true);
     }
     if (jump->Button.empty() || jump->Effect.empty()) return;
     if (const auto button = panel->GetUI<Button>(jump->Button)) Mark(*button, jump->Effect);

@@ -1,3 +1,4 @@
+#include "app/AppEntry.h"
 #include "app/registry/Registry.h"
 #include "data/progress/RedPoint.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -21,6 +22,7 @@
 #include "ui/items/UIIconItem.h"
 #include "ui/overlays/UIClickPanel.h"
 #include "ui/overlays/UIGuidePanel.h"
+#include "ui/overlays/UILoadingPanel.h"
 #include "ui/overlays/UIMaskPanel.h"
 #include "ui/overlays/UISystemSmallTipPanel.h"
 #include "ui/popups/UIEnterPanel.h"
@@ -40,7 +42,7 @@
 
 void RegisterFramework() {
     // Screens
-    PanelRegistry::Add<UIClickPanel, UIEnterPanel, UIGuidePanel, UIMaskPanel, UISystemSmallTipPanel>();
+    PanelRegistry::Add<UIClickPanel, UIEnterPanel, UIGuidePanel, UILoadingPanel, UIMaskPanel, UISystemSmallTipPanel>();
 
     // Components
     ComponentRegistry::Add<LanguageImage, LanguageText, RedPoint>();
@@ -61,4 +63,5 @@ void RegisterFramework() {
     ComponentRegistry::Add<SpriteRenderDissolveHelper, StoryBgDissolveHelper, UIDissolveHelper>();
     ComponentRegistry::Add<SpriteRendererScanLightHelper, UIScanLightHelper, UIWaveY>();
     ComponentRegistry::Add<ReplaceShaderInnerTime, UpdateMatCustomTime>();
+    ComponentRegistry::Add<AppEntry, LoadingGroup, SystemSmallTipItem, UIElemCollector, UIMutualExclusion>();
 }

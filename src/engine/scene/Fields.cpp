@@ -63,10 +63,15 @@ bool Fields::Set(std::string_view name, std::string_view text) const {
     return true;
 }
 
-void Fields::CopyFrom(const Fields& source, const CloneMap& copies) const {
-    for (size_t i = 0; i < std::min(_fields.size(), source._fields.size()); ++i) {
+std::vector<std::string_view> Fields::CopyFrom(const Fields& source, const CloneMap& copies) const {
+    std::vector<std::string_view> skipped;
+    for (size_t i = 0; i < source._fields.size(); ++i) {
         const Field& from = source._fields[i];
-        if (from.Copy != _fields[i].Copy || from.Name != _fields[i].Name) return;
-        from.Copy(_fields[i].Value, from.Value, copies);
+        if (i < _fields.size() && from.Copy == _fields[i].Copy && from.Name == _fields[i].Name) {
+            from.Copy(_fields[i].Value, from.Value, copies);
+        } else {
+            skipped.push_back(from.Name);
+        }
     }
+    return skipped;
 }

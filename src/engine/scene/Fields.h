@@ -155,8 +155,8 @@ public:
 
     /// False when there is no such field; throws on a bad text.
     bool Set(std::string_view name, std::string_view text) const;
-    /// Takes every field that the two lists begin with alike: all of them for components of one class.
-    void CopyFrom(const Fields& source, const CloneMap& copies = {}) const;
+    /// Takes the source's fields that stand alike in both lists (all, for one class), and names the others.
+    std::vector<std::string_view> CopyFrom(const Fields& source, const CloneMap& copies = {}) const;
 
 private:
     struct Field {

@@ -80,10 +80,10 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
     if (!screen) return false;
     _offset = PointOf(cfg.FxOffset);
     if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
-        if (!button->IsInteractable()) return false;
+        if (!button->Interactable) return false;
         PointAt(button);
     } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
-        if (!toggle->IsInteractable()) return false;
+        if (!toggle->Interactable) return false;
         toggle->IsOn() ? Advance() : PointAt(toggle);
     } else {
         return false;
@@ -102,7 +102,7 @@ void UIGuidePanel::PointAt(Handle<Button> target) {
 
 void UIGuidePanel::PointAt(Handle<Toggle> target) {
     CopyTarget(target->GetNode()).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
-        if (target) target->SetOn(isOn);
+        if (target) target->SetIsOn(isOn);
         if (isOn) Advance();
     });
 }
