@@ -1,0 +1,53 @@
+#include "drive/Monkey.h"
+
+#include "drive/Widgets.h"
+#include "engine/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/host/Input.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Pointer.h"
+
+namespace {
+
+constexpr const char* Texts[] = {"", "旅人", "Moss 42", "　", "<color=red>红</b>", "{0}\"\\%s", "-1", "很长很长很长很长很长很长的一句话"};
+
+}  // namespace
+
+void Monkey::Play(int inputs) {
+    for (; inputs > 0; --inputs) {
+        Act();
+        // Mostly hasty, to catch screens in mid-transition.
+        for (int frames = _random.Range(0, _random.Range(0, 8) == 0 ? 30 : 3); frames > 0; --frames) _game.Step();
+        if (Engine::IsQuitting()) _game.Restart();
+    }
+}
+
+void Monkey::Act() {
+    const Vec2 point = PickPoint();
+    const int dice = _random.Range(0, 200);
+    if (dice < 4) return _finger.Back();
+    if (dice < 5) return _finger.Hold(point, 1.1);
+    if (dice < 9) return _finger.Wheel(point, _random.Range(-5.0f, 5.0f));
+    if (dice < 19) return _finger.Drag(point, {_random.Range(-500.0f, 500.0f), _random.Range(-500.0f, 500.0f)});
+
+    _finger.Tap(point);
+    if (!Input::Instance().WantedText) return;
+    _finger.Type(point, Texts[_random.Range(0, static_cast<int>(std::size(Texts)))]);
+    if (dice % 2 == 0) _finger.Enter();
+}
+
+Vec2 Monkey::PickPoint() {
+    const auto pointIn = [this](const Rect& rect) { return rect.At({_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)}); };
+    const Rect screen{{}, Screen::Size()};
+    auto handlers = Scene::Root().GetComponentsInChildren<PointerHandler>();
+    while (!handlers.empty()) {
+        const auto drawn = handlers.begin() + _random.Range(0, static_cast<int>(handlers.size()));
+        const Node& node = (*drawn)->GetNode();
+        handlers.erase(drawn);
+        const Rect reach = ScreenRectOf(node).Intersection(screen);
+        if (reach.IsEmpty()) continue;
+        const Vec2 point = pointIn(reach);
+        if (const auto hit = Pointer::Instance().HitTest(point); hit && hit->IsWithin(&node)) return point;
+    }
+    return pointIn(screen);
+}

@@ -1,0 +1,158 @@
+#include "drive/Script.h"
+
+#include <fmt/core.h>
+
+#include "drive/ReplySpoiler.h"
+#include "drive/Stats.h"
+#include "drive/Widgets.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr double Patience = 120;
+constexpr double ShortPatience = 2;
+
+struct Timeout : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+}  // namespace
+
+class Script::Line {
+public:
+    explicit Line(std::string_view text) : _rest(Trim(text)) {}
+
+    std::string Rest() const { return std::string(_rest); }
+
+    std::string Word() {
+        if (_rest.empty()) throw std::runtime_error("the line ends too early");
+        const std::string word(_rest.substr(0, _rest.find(' ')));
+        _rest = Trim(_rest.substr(word.size()));
+        return word;
+    }
+
+    float Number() {
+        const std::string word = Word();
+        if (const auto number = ParseNumber<float>(word)) return *number;
+        throw std::runtime_error(word + " is not a number");
+    }
+
+    ReplySpoiler::Fault Fault() {
+        using enum ReplySpoiler::Fault;
+        const OrderedMap<std::string, ReplySpoiler::Fault> faults{
+            {"refuse", Refuse}, {"drop", Drop}, {"garble", Garble}, {"delay", Delay}};
+        if (const auto* fault = faults.Find(Word())) return *fault;
+        throw std::runtime_error("a fault is refuse, drop, garble or delay");
+    }
+
+private:
+    std::string_view _rest;
+};
+
+void Script::RunFile(const std::filesystem::path& file) {
+    const auto text = ReadWholeFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file.string());
+    Run(*text, file);
+}
+
+void Script::Run(std::string_view text, const std::filesystem::path& file) {
+    int number = 0;
+    for (const std::string& line : Split(text, '\n')) {
+        ++number;
+        if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
+        try {
+            Execute(Line(line), Patience, file.parent_path());
+        } catch (const std::exception& error) {
+            const bool included = Trim(line).starts_with("include");
+            throw std::runtime_error(fmt::format("{}:{}: {}\n  {}{}", file.string(), number, Trim(line), error.what(),
+                                                 included ? "" : "\n  open screens: " + DescribeOpenScreens()));
+        }
+    }
+}
+
+void Script::Execute(Line line, double patience, const std::filesystem::path& folder) {
+    const std::string verb = line.Word();
+    if (verb == "tap") return _finger.Tap(AwaitPressable(line.Word(), patience));
+    if (verb == "back") return _finger.Back();
+    if (verb == "enter") return _finger.Enter();
+    if (verb == "wait") return _game.Run(line.Number());
+    if (verb == "monkey") return _monkey.Play(static_cast<int>(line.Number()));
+    if (verb == "restart") return _game.Restart(line.Rest().empty() ? 0 : line.Number());
+    if (verb == "open") return Open(line.Word());
+    if (verb == "include") return RunFile(folder / line.Rest());
+    if (verb == "shot") return Shoot(line.Rest());
+    if (verb == "tree") return fmt::print("{}", DescribeTree());
+    if (verb == "stats") return PrintStats();
+
+    if (verb == "see" || verb == "gone") {
+        const std::string path = line.Word();
+        AwaitShown(path, line.Rest(), verb == "see", patience);
+    } else if (verb == "hold") {
+        const Vec2 point = AwaitPressable(line.Word(), patience);
+        _finger.Hold(point, line.Number());
+    } else if (verb == "drag") {
+        const Vec2 point = AwaitPressable(line.Word(), patience);
+        _finger.Drag(point, Vec2{line.Number(), line.Number()});
+    } else if (verb == "type") {
+        const Vec2 point = AwaitPressable(line.Word(), patience);
+        _finger.Type(point, line.Rest());
+    } else if (verb == "fault") {
+        const std::string path = line.Word();
+        const ReplySpoiler::Fault fault = line.Fault();
+        ReplySpoiler::Instance().SpoilNext(path, fault, fault == ReplySpoiler::Fault::Delay ? line.Number() : 0);
+    } else if (verb == "maybe") {
+        try {
+            Execute(line, ShortPatience, folder);
+        } catch (const Timeout&) {
+            // That is what the word is for.
+        }
+    } else {
+        throw std::runtime_error("unknown command " + verb);
+    }
+}
+
+Vec2 Script::AwaitPressable(const std::string& path, double patience) {
+    std::optional<std::string> obstacle;
+    Vec2 center(-1);
+    const auto isPressable = [&] {
+        const Handle<Node> widget = FindWidget(path);
+        obstacle = widget ? PressObstacle(*widget) : "does not show";
+        const Vec2 before = std::exchange(center, widget ? ScreenRectOf(*widget).Center() : Vec2(-1));
+        if (!obstacle && glm::distance(before, center) > 2) obstacle = "keeps moving";
+        return !obstacle;
+    };
+    if (!_game.RunUntil(isPressable, patience)) throw Timeout(path + " " + *obstacle);
+    return center;
+}
+
+void Script::AwaitShown(const std::string& path, const std::string& text, bool shown, double patience) {
+    const auto isAsWanted = [&] {
+        const Handle<Node> widget = FindWidget(path);
+        return shown == (widget && (text.empty() || TextOf(*widget).find(text) != std::string::npos));
+    };
+    if (_game.RunUntil(isAsWanted, patience)) return;
+    const Handle<Node> widget = FindWidget(path);
+    throw Timeout(widget ? fmt::format("{} shows \"{}\"", path, Replace(TextOf(*widget), "\n", "|")) : path + " does not show");
+}
+
+void Script::Open(const std::string& screen) {
+    if (!UIManager::Instance().OpenPanel(screen, true, E_PanelLayer::Middle)) throw std::runtime_error(screen + " did not open");
+    _game.Step();
+}
+
+void Script::Shoot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    _game.GetRenderer().Screenshot().Save(file);
+}
+
+void Script::PrintStats() {
+    Renderer& renderer = _game.GetRenderer();
+    renderer.Draw();
+    const Stats stats = Stats::Measure();
+    fmt::print("nodes {}, timers {}, tweens {}, listeners {}, draw calls {}, memory {:.1f} MB\n", stats.Nodes, stats.Timers,
+               stats.Tweens, stats.Listeners, renderer.DrawCalls(), stats.ResidentMegabytes);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "drive/Finger.h"
+#include "drive/Monkey.h"
+
+/// Plays the lines of a journey (docs/journeys.md). A line that fails throws, naming itself and the open screens.
+class Script {
+public:
+    explicit Script(SimulatedGame& game, uint64_t monkeySeed = 1) : _game(game), _finger(game), _monkey(game, monkeySeed) {}
+
+    void RunFile(const std::filesystem::path& file);
+    /// `file` names the text in messages, and its folder is where `include` looks.
+    void Run(std::string_view text, const std::filesystem::path& file = "script");
+
+private:
+    /// What is left of a line, read word by word.
+    class Line;
+
+    void Execute(Line line, double patience, const std::filesystem::path& folder);
+    Vec2 AwaitPressable(const std::string& path, double patience);
+    void AwaitShown(const std::string& path, const std::string& text, bool shown, double patience);
+    void Open(const std::string& screen);
+    void Shoot(const std::filesystem::path& file);
+    void PrintStats();
+
+    SimulatedGame& _game;
+    Finger _finger;
+    Monkey _monkey;
+};
