@@ -8,7 +8,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/Pointer.h"
 
 namespace {

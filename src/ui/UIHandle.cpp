@@ -4,7 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Layout.h"
+#include "engine/widgets/layout/Layout.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/AdvDebug.h"
 #include "ui/widgets/UIScrollRect.h"
@@ -36,7 +36,7 @@ void UIHandle::RefreshRect(ScrollView* view, int index, int count, int columns) 
 void UIHandle::RefreshRect(UIScrollRect* grid, int index, int count, int columns) {
     if (!grid) return;
     RefreshRect(grid->ScrollRect(), index, count, columns);
-    if (count > 0) grid->OnScrollRectChange(grid->ScrollRect()->NormalizedPosition());
+    if (count > 0) grid->OnScrollRectChange();
 }
 
 std::string UIHandle::GetItemGradePath(int grade) { return Format("Sprites/ItemGrade/{0}", grade); }

@@ -14,7 +14,7 @@ struct PointerEvent;
 /// The Get lookups report a missing widget as a fault and give an empty handle; the Find lookups stay quiet.
 class UIBase : public Object {
 public:
-    using PointerHandler = std::function<void(const PointerEvent&)>;
+    using PointerListener = std::function<void(const PointerEvent&)>;
 
     UIBase() = default;
     UIBase(const UIBase&) = delete;
@@ -77,18 +77,18 @@ protected:
 
     /// Adds the component to the widget when it has none.
     Handle<UIAction> GetUIAction(ActionSource widget) const;
-    void AddPointClick(ActionSource widget, PointerHandler handler);
-    void AddPointClickDown(ActionSource widget, PointerHandler handler);
-    void AddPointClickUP(ActionSource widget, PointerHandler handler);
-    void AddDrag(ActionSource widget, PointerHandler handler);
-    void AddBeginDrag(ActionSource widget, PointerHandler handler);
-    void AddEndDrag(ActionSource widget, PointerHandler handler);
-    void AddScrollListen(ActionSource widget, PointerHandler handler);
-    void AddOnPointerEnterListen(ActionSource widget, PointerHandler handler);
-    void AddOnPointerExitListen(ActionSource widget, PointerHandler handler);
-    void AddOnSelectListen(ActionSource widget, PointerHandler handler);
-    void AddUpdateSelectListen(ActionSource widget, PointerHandler handler);
-    void AddOnDeSelectListen(ActionSource widget, PointerHandler handler);
+    void AddPointClick(ActionSource widget, PointerListener handler);
+    void AddPointClickDown(ActionSource widget, PointerListener handler);
+    void AddPointClickUP(ActionSource widget, PointerListener handler);
+    void AddDrag(ActionSource widget, PointerListener handler);
+    void AddBeginDrag(ActionSource widget, PointerListener handler);
+    void AddEndDrag(ActionSource widget, PointerListener handler);
+    void AddScrollListen(ActionSource widget, PointerListener handler);
+    void AddOnPointerEnterListen(ActionSource widget, PointerListener handler);
+    void AddOnPointerExitListen(ActionSource widget, PointerListener handler);
+    void AddOnSelectListen(ActionSource widget, PointerListener handler);
+    void AddUpdateSelectListen(ActionSource widget, PointerListener handler);
+    void AddOnDeSelectListen(ActionSource widget, PointerListener handler);
 
 private:
     void ReportMissing(std::string_view name) const;
