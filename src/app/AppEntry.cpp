@@ -1,6 +1,11 @@
 #include "app/AppEntry.h"
 
 #include "app/registry/Registry.h"
+#include "battle/bullets/BulletManager.h"
+#include "battle/director/BattleManager.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/fighters/CharacterManager.h"
+#include "battle/skills/SkillFactory.h"
 #include "data/config/CfgManager.h"
 #include "data/config/GeneralTables.h"
 #include "data/config/HeroTables.h"
@@ -8,10 +13,12 @@
 #include "data/progress/GuideManager.h"
 #include "engine/core/Clock.h"
 #include "engine/host/Input.h"
+#include "engine/io/Resources.h"
 #include "engine/templates/Templates.h"
 #include "framework/AdvDebug.h"
 #include "framework/GameElapsedTime.h"
 #include "framework/GameManager.h"
+#include "framework/PoolManager.h"
 #include "framework/SaveData.h"
 #include "framework/Util.h"
 #include "framework/audio/AudioManager.h"
@@ -73,8 +80,11 @@ void AppEntry::OnAwake() {
 void AppEntry::Update() { UIManager::Instance().Update(Util::SecondToMiniSecond(Clock::DeltaTime())); }
 
 void AppEntry::FixedUpdate() {
-    // WIRE(CharacterManager): const int deltaMs = Util::SecondToMiniSecond(Clock::FixedStep); then Update(deltaMs) of
-    // WIRE(CharacterManager): CharacterManager, BulletManager and EffectManager
+    const int deltaMs = Util::SecondToMiniSecond(Clock::FixedStep);
+    CharacterManager::Instance().Update(deltaMs);
+    BulletManager::Instance().Update(deltaMs);
+    EffectManager::Instance().Update(deltaMs);
+
     const auto press = Input::Instance().PressedAt();
     if (_isInit && press && _clickPanel) _clickPanel->PlayClickEffect(*press);
 }
@@ -96,8 +106,8 @@ Routine AppEntry::LoadAssets() {
     CfgManager::Instance().Init();
     ReportProgress(0.5f);
     LoadCfg();
-    // WIRE(SkillFactory): SkillFactory::Instance().InitSkill(Resources::LoadText("Skill/SkillDataList"));
-    // WIRE(PoolManager): PoolManager::Push(Templates::LoadAll("Prefabs/Model"));
+    SkillFactory::Instance().InitSkill(Resources::Read("Skill/SkillDataList", ".json").value_or(""));
+    PoolManager::Push(Templates::LoadAll("Prefabs/Model"));
     UIManager::Instance().PushUIRes(Templates::LoadAll("UI"));
     ReportProgress(0.9f);
     StartLoadRecord();
@@ -112,7 +122,7 @@ Routine AppEntry::LoadRecord() {
     ApplyAudioSettings(SaveData::Instance().Setting);
     co_await NextFrame();
     GameManager::Instance().LoadRecord();
-    // WIRE(BattleManager): BattleManager::Instance();
+    BattleManager::Instance();
     co_await Seconds{1};
     StartAppLogic();
 }

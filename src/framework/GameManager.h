@@ -21,6 +21,10 @@ public:
     void EnterGame();
     void ExitGame();
 
+    // The server holds the whole record, so there is nothing to load or save here.
+    void LoadRecord() {}
+    void Save() {}
+
 private:
     TimerPtr _heartTimer;
     int64_t _id = 0;

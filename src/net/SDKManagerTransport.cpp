@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "app/Settings.h"
+#include "engine/Engine.h"
 #include "engine/core/Console.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Json.h"
@@ -49,8 +50,7 @@ std::optional<std::string> OpenEnvelope(const std::string& path, const std::stri
 void ReportNetworkFailure(const std::string& path, const std::string& reason) {
     Console::Error("连接失败:{}", path);
     Console::Warning("{}", reason);
-    // WIRE(Application): quit as the confirm action
-    TipHandle::ShowEnterTip("", "网络连接失败，请查询当前网络连接", nullptr, false);
+    TipHandle::ShowEnterTip("", "网络连接失败，请查询当前网络连接", Engine::Quit, false);
 }
 
 }  // namespace

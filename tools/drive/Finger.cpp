@@ -1,6 +1,7 @@
 #include "drive/Finger.h"
 
 #include "engine/host/Input.h"
+#include "engine/scene/Node.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Pointer.h"
 
@@ -33,7 +34,8 @@ void Finger::Type(Vec2 point, const std::string& text) {
     const Handle<Node> selected = Pointer::Instance().Selected();
     const InputField* field = selected ? selected->FindComponent<InputField>() : nullptr;
     Input::Instance().PressKey(EditKey::End);
-    for (size_t left = field ? field->Text().size() : 0; left > 0; --left) Input::Instance().PressKey(EditKey::Backspace);
+    for (size_t left = field ? field->Text().size() : 0; left > 0; --left)
+        Input::Instance().PressKey(EditKey::Backspace);
     Input::Instance().Type(text);
     _game.Step();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Lists.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
@@ -31,22 +32,26 @@ std::vector<Node*> Matches(const std::vector<Node*>& scopes, std::string_view st
     if (bracket == std::string_view::npos) return found;
 
     const std::string_view pick = step.substr(bracket + 1, step.size() - bracket - 2);
-    if (const auto index = ParseNumber<size_t>(pick)) return *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>();
+    if (const auto index = ParseNumber<size_t>(pick))
+        return *index < found.size() ? std::vector{found[*index]} : std::vector<Node*>();
     return Where(found, [&](const Node* node) { return TextOf(*node).find(pick) != std::string::npos; });
 }
 
 bool IsOnClosingScreen(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
         const bool isScreen = above->Parent() && above->Parent()->Parent() == UIManager::Instance().Root();
-        if (isScreen && PanelRegistry::Instance().Factories.Contains(above->Name)) return !UIManager::Instance().GetPanel(above->Name);
+        if (isScreen && PanelRegistry::Instance().Factories.Contains(above->Name))
+            return !UIManager::Instance().GetPanel(above->Name);
     }
     return false;
 }
 
 void Describe(const Node& node, int depth, std::string& out) {
     const Rect rect = ScreenRectOf(node);
-    out += fmt::format("{:{}}{} ({:.0f} {:.0f} {:.0f}x{:.0f})", "", depth, node.Name, rect.Min.x, rect.Min.y, rect.Width(), rect.Height());
-    if (const Label* label = node.FindComponent<Label>()) out += " \"" + Replace(label->PlainText(), "\n", "\\n") + "\"";
+    out += fmt::format("{:{}}{} ({:.0f} {:.0f} {:.0f}x{:.0f})", "", depth, node.Name, rect.Min.x, rect.Min.y,
+                       rect.Width(), rect.Height());
+    if (const Label* label = node.FindComponent<Label>())
+        out += " \"" + Replace(label->PlainText(), "\n", "\\n") + "\"";
     out += '\n';
     for (const auto& child : node.Children()) {
         if (child->IsActive()) Describe(*child, depth + 1, out);
@@ -62,7 +67,8 @@ Handle<Node> FindWidget(std::string_view path) {
 }
 
 std::string TextOf(const Node& node) {
-    return Join(Map(node.GetComponentsInChildren<Label>(), [](const Label* label) { return label->PlainText(); }), "\n");
+    return Join(Map(node.GetComponentsInChildren<Label>(), [](const Label* label) { return label->PlainText(); }),
+                "\n");
 }
 
 Rect ScreenRectOf(const Node& node) {
@@ -92,5 +98,6 @@ std::string DescribeTree() {
 }
 
 std::string DescribeOpenScreens() {
-    return Join(Map(UIManager::Instance().OpenPanels(), [](const UIPanelBase* panel) { return panel->GetNode().Name; }), " ");
+    return Join(Map(UIManager::Instance().OpenPanels(), [](const UIPanelBase* panel) { return panel->GetNode().Name; }),
+                " ");
 }

@@ -1,0 +1,143 @@
+#include "engine/core/Args.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Json.h"
+#include "engine/core/Md5.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Text.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using CoreTest = EngineTest;
+
+struct Listener : Object {
+    Listener(std::string& calls, char mark) : Calls(calls), Mark(mark) {}
+    void Hear() { Calls += Mark; }
+
+    std::string& Calls;
+    char Mark;
+};
+
+TEST_F(CoreTest, AListenerHasAnIdentityAndDiesWithItsOwner) {
+    std::string calls;
+    Signal<int> signal;
+    Listener a(calls, 'a');
+    auto b = std::make_unique<Listener>(calls, 'b');
+    signal.Add(&a, &Listener::Hear);
+    signal.Add(b.get(), &Listener::Hear);
+    signal.Add(&a, &Listener::Hear);
+    signal.Invoke(0);
+    EXPECT_EQ(calls, "ba");
+
+    b.reset();
+    signal.Invoke(0);
+    signal.Remove(&a, &Listener::Hear);
+    signal.Invoke(0);
+    EXPECT_EQ(calls, "baa");
+    EXPECT_EQ(signal.Count(), 0u);
+}
+
+TEST_F(CoreTest, ARoundOfCallsSurvivesWhatItsListenersDo) {
+    std::string calls;
+    auto signal = std::make_unique<Signal<>>();
+    auto doomed = std::make_unique<Listener>(calls, 'x');
+    Listener last(calls, 'z');
+    signal->Add(nullptr, [&] {
+        signal.reset();
+        doomed.reset();
+        throw std::runtime_error("oops");
+    });
+    signal->Add(doomed.get(), &Listener::Hear);
+    signal->Add(&last, &Listener::Hear);
+    signal->Invoke();
+    EXPECT_EQ(calls, "z");
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST(Singletons, MayReenterFromOnInitAndEndInReverseOrder) {
+    static std::string events;
+    struct Inner : Singleton<Inner> {
+        ~Inner() override { events += "~inner "; }
+    };
+    struct Outer : Singleton<Outer> {
+        ~Outer() override { events += "~outer "; }
+        void OnInit() override {
+            events += &Instance() == this ? "init " : "twin ";
+            Inner::Instance();
+        }
+    };
+    EXPECT_EQ(Outer::GetInstance(), nullptr);
+    Outer::Instance();
+    Singletons::DestroyAll();
+    EXPECT_EQ(events, "init ~inner ~outer ");
+    EXPECT_EQ(Outer::GetInstance(), nullptr);
+}
+
+TEST(Args, ReadTolerantlyButNeverAsAnotherKind) {
+    enum class Kind { First, Second };
+    const Args args{Kind::Second, "text", 0.5f};
+    EXPECT_EQ(args.Get<int>(0), 1);
+    EXPECT_EQ(args.Get<Kind>(0), Kind::Second);
+    EXPECT_EQ(args.Get<std::string>(1), "text");
+    EXPECT_EQ(args.Get<float>(2), 0.5f);
+    EXPECT_EQ(args.GetOr(1, 7), 7);
+    EXPECT_THROW(args.Require<int>(3), MissingArgument);
+}
+
+TEST_F(CoreTest, CatchingUpAfterAStallIsBounded) {
+    Clock::Instance().Simulate(1000);
+    StepBy(3600);
+    EXPECT_NEAR(Clock::FixedTime(), 0.32, 1e-9);
+    EXPECT_EQ(Clock::UnixTime(), 4600);
+}
+
+TEST(Text, FormatsRunTimePatterns) {
+    EXPECT_EQ(Format("{0:D2}:{1:D2} {0}", 5, -3), "05:-03 5");
+    EXPECT_EQ(Format("{0:P0}... {1:F1} {2}", 0.126f, 2.25, 12.5f), "13%... 2.3 12.5");
+    EXPECT_EQ(Format("{{{0}}} {1} {x} {", "万"), "{万} {1} {x} {");
+}
+
+TEST(Text, SplitsTrimsAndParsesWholeTexts) {
+    EXPECT_THAT(Split("1,,2,", ','), ElementsAre("1", "", "2", ""));
+    EXPECT_EQ(Trim("\u3000 a b\t"), "a b");
+    EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
+    for (const char* bad : {"", "1.0", "1x", "+-1", "2147483648"})
+        EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
+    EXPECT_EQ(Md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST(Numbers, SaturateAndRoundToEven) {
+    EXPECT_EQ(Saturate(3e9f), INT32_MAX);
+    EXPECT_EQ(Saturate(-INFINITY), INT32_MIN);
+    EXPECT_EQ(Saturate(NAN), 0);
+    EXPECT_THAT((std::vector{RoundToInt(2.5f), RoundToInt(3.5f)}), ElementsAre(2, 4));
+    EXPECT_EQ(Clamp(5, 0, -1), 0);
+}
+
+TEST(Json, ReadsLeniently) {
+    const Json reply = Json::Parse(R"({"n":"42","big":9007199254740993,"list":"[1,\"2\"]","none":null})");
+    EXPECT_EQ(reply["n"].AsInt(), 42);
+    EXPECT_EQ(reply["big"].AsLong(), 9007199254740993);
+    EXPECT_EQ(reply["big"].AsInt(-1), -1);
+    EXPECT_THAT(reply["list"].AsIntList(), ElementsAre(1, 2));
+    EXPECT_TRUE(reply.Has("none"));
+    EXPECT_FALSE(reply["absent"]["deeper"].Exists());
+
+    std::string error;
+    EXPECT_FALSE(Json::Parse(std::string(100000, '['), &error).Exists());
+    EXPECT_THAT(error, HasSubstr("too deeply"));
+}
+
+TEST(Json, WritesInOrderAndLeavesCopiesAlone) {
+    const Json form = Json::Object({{"z", 0.1f}, {"a", std::vector<std::string>{"苔"}}, {"on", true}});
+    Json changed = form;
+    changed.Remove("z").Set("n", nullptr);
+    EXPECT_EQ(form.Dump(), R"({"z":0.1,"a":["苔"],"on":true})");
+    EXPECT_EQ(changed.Dump(), R"({"a":["苔"],"on":true,"n":null})");
+}
+
+}  // namespace
