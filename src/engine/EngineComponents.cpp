@@ -1,5 +1,6 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -34,6 +35,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<Row, Column, Grid, SizeToContent, Floating, Flexible>();
 
     // Motion
+    ComponentRegistry::Add<Animator>();
 
     // Sound
     ComponentRegistry::Add<AudioListener, AudioSource>();
