@@ -43,6 +43,7 @@ void Character::StartBattle() {
     _isBattle = true;
     _timeCount = 0;
     _count = 0;
+    PlayAnim("Idle");
     _target = CharacterManager::Instance().GetNearTarget(*this);
     TryTriggerPassivityEffect(E_TriggerType::Passivity);
     _curSkill = FindSpellSkill();
