@@ -39,7 +39,8 @@ void Label::Paint(Painter& painter) const {
     const TextLayout& layout = Layout();
     const TextBrush brush(painter, layout, TopLeft(layout));
     if (Outline && Outline->A > 0 && OutlineWidth > 0) {
-        brush.PaintOutline(Outline->WithAlpha(Outline->A * Tint.A), OutlineWidth * layout.FontSize / FontSize);
+        // It lies under the letters too, and would muddy them if it did not fade faster.
+        brush.PaintOutline(Outline->WithAlpha(Outline->A * Tint.A * Tint.A), OutlineWidth * layout.FontSize / FontSize);
     }
     brush.PaintLetters(Tint);
 }

@@ -1,0 +1,174 @@
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/core/Random.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/widgets/Image.h"
+#include "support/DrawingTest.h"
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+/// Draws from a folder of its own pictures.
+class RendererTest : public DrawingTest {
+protected:
+    RendererTest() {
+        std::filesystem::create_directories(_root / "Shaders");
+        Resources::Instance().Root = _root;
+        // 40 x 40: a red band at the top, a blue one at the left, and white.
+        MakePicture("Corner", 40, [](int x, int y) { return y >= 32 ? Red : x < 8 ? Blue : White; });
+    }
+    ~RendererTest() override { std::filesystem::remove_all(_root); }
+
+    void MakePicture(const std::string& name, int side, auto pixelAt) {
+        Bitmap picture(side, side);
+        for (int i = 0; i < side * side; ++i) picture.Pixels[i] = pixelAt(i % side, i / side);
+        picture.Save(_root / (name + ".png"));
+    }
+    void MakeFile(const std::string& name, const std::string& text) { std::ofstream(_root / name) << text; }
+
+    const std::filesystem::path _root = std::filesystem::temp_directory_path() / fmt::format("pictures-{}", getpid());
+};
+
+TEST_F(RendererTest, PutsTheRightColourInTheRightPlace) {
+    std::filesystem::copy(_root / "Corner.png", _root / "Sliced.png");
+    MakeFile("Sliced.slice", "10 10 4 4");
+    const struct {
+        std::string Scene;
+        std::vector<std::pair<Vec2, Pixel>> Expected;
+    } cases[] = {
+        {"<Image sprite='Corner' size='400'/>",
+         {{{0, 150}, Red}, {{-150, 0}, Blue}, {{0, 0}, White}, {{204, 0}, Black}}},
+        {"<Image sprite='Corner' size='400' scale='-1 1'/>", {{{150, 0}, Blue}}},
+        {"<Image sprite='Sliced' size='400'/>",
+         {{{0, 196}, Red}, {{0, 186}, White}, {{-196, 0}, Blue}, {{-186, 0}, White}}},
+        {"<Image sprite='Corner' size='800 400' fit='contain'/>", {{{-150, 0}, Blue}, {{-250, 0}, Black}}},
+        {"<Image sprite='Corner' size='800 400' fit='cover'/>",
+         {{{0, 190}, White}, {{0, 300}, Black}, {{-300, 0}, Blue}}},
+        {"<Image sprite='Corner' size='400' fill='horizontal' amount='0.25'/>",
+         {{{-150, 0}, Blue}, {{-110, 0}, White}, {{-90, 0}, Black}}},
+        {"<Image size='400' fill='vertical' amount='0.25'/>", {{{0, -110}, White}, {{0, -90}, Black}}},
+        {"<Image size='400' fill='radial' amount='0.125'/>",
+         {{{50, 100}, White}, {{100, 50}, Black}, {{-50, 100}, Black}}},
+        {"<Image size='400' fill='radial' amount='0.75'/>",
+         {{{100, -100}, White}, {{-100, -100}, White}, {{-100, 100}, Black}}},
+        {"<Clip size='200'><Image sprite='Corner' size='400' rotation='90' at='100 0'/></Clip>",
+         {{{-50, 0}, Red}, {{90, 0}, White}, {{110, 0}, Black}}},
+        {"<CanvasGroup alpha='0.5'><Image size='100' color='#FF0000CC'/></CanvasGroup>", {{{0, 0}, {102, 0, 0, 255}}}},
+        {"<Image size='100' color='red' order='9999'/><Image size='100'/>", {{{0, 0}, Red}}},
+        {"<Label text='■' font='200' color='red' outline='blue' outlineWidth='40'/>",
+         {{{0, 0}, Red}, {{100, 0}, Blue}, {{140, 0}, Black}}},
+        {"<Image size='99' color='red'/><ParticleEmitter burst='1' diameter='50' color='blue' additive='true'/>",
+         {{{0, 0}, {255, 0, 255, 255}}}},
+    };
+    for (const auto& [scene, expected] : cases) {
+        const Handle<Node> canvas = Show(scene);
+        const Bitmap shot = _renderer.Screenshot();
+        for (const auto& [point, pixel] : expected)
+            EXPECT_EQ(At(shot, point), pixel) << scene << point.x << ' ' << point.y;
+        canvas->Destroy();
+    }
+}
+
+TEST_F(RendererTest, FineDetailShrinksToAnEvenTone) {
+    MakePicture("Stripes", 256, [](int x, int) { return x % 2 ? White : Black; });
+    Show("<Image sprite='Stripes' size='90'/>");
+    const Bitmap shot = _renderer.Screenshot();
+    for (int x = -40; x <= 40; x += 2) EXPECT_NEAR(At(shot, {x, 0}).R, 128, 4);
+}
+
+TEST_F(RendererTest, SpritesColoursAndTextShareOneDrawCall) {
+    std::string rows;
+    for (int i = 0; i < 50; ++i)
+        rows += "<Image sprite='Corner' size='40'/><Label text='字' outline='red'/><Image size='9'/>";
+    Show(rows + "<Clip size='9'><Image size='99'/></Clip>");
+    _renderer.Draw();
+    EXPECT_EQ(_renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, AFrameThatOverflowsTheAtlasIsStillRightAndSettles) {
+    MakePicture("Large", 390, [](int, int) { return Blue; });
+    std::string scene = "<Image sprite='Corner' size='400' at='0 700'/>";
+    for (int i = 0; i < 30; ++i) {
+        std::filesystem::copy(_root / "Large.png", _root / fmt::format("Large{}.png", i));
+        scene += fmt::format("<Image sprite='Large{}' size='400'/>", i);
+    }
+    Show(scene);
+    for (int frame = 0; frame < 3; ++frame) {
+        const Bitmap shot = _renderer.Screenshot();
+        EXPECT_EQ(At(shot, {0, 850}), Red);
+        EXPECT_EQ(At(shot, {0, 0}), Blue);
+    }
+    EXPECT_EQ(_renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, MaterialsOfOneShaderKeepTheirOwnValues) {
+    MakeFile("Shaders/Flat.glsl",
+             "uniform float _Red;\nvec4 Shade(vec4 c, vec2 uv) { return vec4(_Red, 0, 1.0 - _Red, 1); }");
+    const Handle<Node> canvas = Show("<Image size='99' material='Flat'/><Image size='99' at='200 0' material='Flat'/>");
+    canvas->GetComponentInChildren<Image>()->CustomMaterial->SetFloat("_Red", 1);
+    const Bitmap shot = _renderer.Screenshot();
+    EXPECT_EQ(At(shot, {0, 0}), Red);
+    EXPECT_EQ(At(shot, {200, 0}), Blue);
+}
+
+TEST_F(RendererTest, BrokenAssetsAreReportedOnceAndDrawingGoesOn) {
+    MakeFile("Junk.png", "junk");
+    std::filesystem::copy(_root / "Corner.png", _root / "Cut.png");
+    std::filesystem::resize_file(_root / "Cut.png", 60);
+    MakeFile("Shaders/Junk.glsl", "junk");
+    std::filesystem::create_directory(_root / "Fonts");
+    MakeFile("Fonts/Main.otf", "junk");
+
+    for (const std::string broken :
+         {"<Image sprite='Missing'/>", "<Image sprite='Junk'/>", "<Image sprite='Cut' size='99'/>",
+          "<Image material='Missing' size='99'/>", "<Image material='Junk' size='99'/>", "<Label text='字'/>"}) {
+        const Handle<Node> canvas = Show(broken + broken + "<Image color='red' size='9'/>");
+        _renderer.Draw();
+        EXPECT_EQ(At(_renderer.Screenshot(), {}), Red) << broken;
+        EXPECT_EQ(TakeFaults(), 1) << broken;
+        canvas->Destroy();
+    }
+}
+
+TEST_F(RendererTest, AWideWindowGetsBarsAndTheWorldKeepsItsWidth) {
+    Build("<Node><Camera at='10 0'/><SpriteRenderer sprite='Corner' at='13 0'/></Node>");
+    Screen::Resize(540, 440);
+    const Bitmap shot = _renderer.Screenshot();
+    EXPECT_EQ(shot.Width, 270);
+    EXPECT_EQ(At(shot, {538, 0}), White);
+    EXPECT_EQ(At(shot, {503, 0}), Blue);
+    EXPECT_EQ(At(shot, {490, 0}), Black);
+}
+
+TEST_F(RendererTest, AlphaIsReadBackWhereTheSpriteShows) {
+    MakePicture("TopHalf", 4, [](int, int y) { return y >= 2 ? White : Pixel{}; });
+    const Handle<Image> image =
+        Show("<Image sprite='TopHalf' size='800 400' fit='contain'/>")->GetComponentInChildren<Image>();
+    EXPECT_FLOAT_EQ(image->AlphaAt({0, 150}), 1);
+    EXPECT_FLOAT_EQ(image->AlphaAt({0, 0}), 0.5f);
+    EXPECT_FLOAT_EQ(image->AlphaAt({0, -150}), 0);
+    EXPECT_FLOAT_EQ(image->AlphaAt({300, 150}), 0);
+}
+
+TEST_F(RendererTest, ParticlesRunTheirCourseWithoutTouchingTheGamesRandomNumbers) {
+    const uint64_t randomState = Random::Generator().State;
+    const Handle<ParticleEmitter> emitter =
+        Show("<ParticleEmitter burst='5' rate='10' duration='1' life='2' speed='1 2'/>")
+            ->GetComponentInChildren<ParticleEmitter>();
+    RunFor(1.5);
+    EXPECT_NEAR(emitter->Count(), 15, 1);
+    RunFor(2);
+    EXPECT_EQ(emitter->Count(), 0u);
+    emitter->Play();
+    EXPECT_EQ(emitter->Count(), 5u);
+    EXPECT_EQ(Random::Generator().State, randomState);
+}
+
+}  // namespace
