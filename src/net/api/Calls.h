@@ -8,6 +8,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Args.h"
 #include "engine/core/Json.h"
+#include "engine/core/Lists.h"
 #include "net/Form.h"
 #include "net/ReplyHandler.h"
 
@@ -35,7 +36,5 @@ void Raise(std::string_view event, const Args& args = {});
 // What `read` makes of each element of a JSON array.
 template <class Read>
 auto ReadEach(const Json& array, Read read) {
-    std::vector<decltype(read(array))> records;
-    for (const Json& element : array.Elements()) records.push_back(read(element));
-    return records;
+    return Map(array.Elements(), read);
 }

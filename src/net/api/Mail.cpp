@@ -9,13 +9,14 @@ namespace {
 
 std::shared_ptr<MailData> ReadLetter(const Json& mail) {
     if (!mail.Has("is_get")) Console::Error("后端未添加参数:is_get");
-    return std::make_shared<MailData>(MailData{.Id = mail["mail_id"].AsInt(),
-                                               .Title = mail["subject"].AsText(),
-                                               .Content = mail["content"].AsText(),
-                                               .IsRead = mail["is_read"].AsInt() == 1,
-                                               .IsGet = mail["is_get"].AsInt() == 1,
-                                               .Days = mail["days"].AsInt(),
-                                               .RewardItemList = ReadItems(mail["item_list"], ItemHandle::ReadBagItem)});
+    return std::make_shared<MailData>(
+        MailData{.Id = mail["mail_id"].AsInt(),
+                 .Title = mail["subject"].AsText(),
+                 .Content = mail["content"].AsText(),
+                 .IsRead = mail["is_read"].AsInt() == 1,
+                 .IsGet = mail["is_get"].AsInt() == 1,
+                 .Days = mail["days"].AsInt(),
+                 .RewardItemList = ReadItems(mail["item_list"], ItemHandle::ReadBagItem)});
 }
 
 void OnRefreshMailList(const Json& reply) { GameDataManager::Instance().RefreshMailList(ReadEach(reply, ReadLetter)); }
@@ -33,9 +34,7 @@ void GameClientManager::RequestMailList(ReplyHandler callback) {
 void GameClientManager::GetMailReward(int mailId, ReplyHandler callback) { GetMailRewards({mailId}, callback); }
 
 void GameClientManager::GetAllMailReward(ReplyHandler callback) {
-    std::vector<int> mailIds;
-    for (const auto& mail : GameDataManager::Instance().MailList) mailIds.push_back(mail->Id);
-    GetMailRewards(mailIds, callback);
+    GetMailRewards(Map(GameDataManager::Instance().MailList, &MailData::Id), callback);
 }
 
 void GameClientManager::ReadMail(int id, ReplyHandler callback) {
