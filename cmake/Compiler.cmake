@@ -14,6 +14,8 @@ endif()
 add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# This one takes every file of a united folder for a header.
+add_compile_options(-Wno-subobject-linkage)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 if(SANITIZE)
   add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
@@ -32,6 +34,32 @@ target_precompile_headers(precompiled PRIVATE
   <memory> <mutex> <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector>
   <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec4.hpp>)
 
+# Thin archives: the libraries are never shipped, so their objects need not be copied.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcsT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# Compiles each folder's files as one unit, which is about four times as fast as one by one. The price is that
+# file-private names must differ within a folder. (CMake's own unity files hold absolute paths, which defeats ccache.)
+option(UNITE_FOLDERS "Compile each folder as one translation unit" ON)
+include_directories(${PROJECT_SOURCE_DIR})
+
+function(mossvale_unite result)
+  foreach(source ${ARGN})
+    cmake_path(ABSOLUTE_PATH source NORMALIZE)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    cmake_path(GET source PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER ${folder} unit)
+    list(APPEND units ${unit})
+    string(APPEND text_of_${unit} "#include \"${source}\"\n")
+  endforeach()
+  list(REMOVE_DUPLICATES units)
+  foreach(unit ${units})
+    file(CONFIGURE OUTPUT units/${unit}.cpp CONTENT ${text_of_${unit}})
+    list(APPEND files ${CMAKE_CURRENT_BINARY_DIR}/units/${unit}.cpp)
+  endforeach()
+  set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 # All .cpp files under FOLDERS but the programs' Main.cpp and those whose path matches EXCEPT.
 function(mossvale_sources result)
   cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS" ${ARGN})
@@ -41,23 +69,22 @@ function(mossvale_sources result)
   if(ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
   endif()
+  if(UNITE_FOLDERS)
+    mossvale_unite(sources ${sources})
+  endif()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 function(mossvale_library name)
   cmake_parse_arguments(ARG "" "EXCEPT" "FOLDERS;USES" ${ARGN})
   mossvale_sources(sources FOLDERS ${ARG_FOLDERS} EXCEPT ${ARG_EXCEPT})
-  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/Precompiled.cpp) # TEMPORARY
+  add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_USES})
   target_precompile_headers(${name} REUSE_FROM precompiled)
 endfunction()
 
 function(mossvale_program name)
   cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
-  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${ARGV1} OR NOT ARG_UNPARSED_ARGUMENTS) # TEMPORARY
-    add_custom_target(${name})
-    return()
-  endif()
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_USES})
   target_precompile_headers(${name} REUSE_FROM precompiled)

@@ -20,7 +20,7 @@ configure() {
 
 # Lets ccache reuse objects that were compiled with the precompiled header.
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
 
 build_programs() {
     configure build -DCMAKE_BUILD_TYPE=Release

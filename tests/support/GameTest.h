@@ -5,6 +5,7 @@
 
 #include "drive/Script.h"
 #include "drive/Widgets.h"
+#include "support/TestFile.h"
 
 /// The whole client against a stand-in, for tests that need more than a journey's lines.
 class GameTest : public testing::Test {
@@ -12,7 +13,7 @@ protected:
     explicit GameTest(SimulatedGame::Options options = {}) : Game(std::move(options)) {}
 
     /// Journey lines; `include` looks in tests/journeys.
-    void Play(std::string_view lines) { _script.Run(lines, TESTS_DIR "/journeys/test"); }
+    void Play(std::string_view lines) { _script.Run(lines, TestFile("journeys/test")); }
 
     SimulatedGame Game;
 

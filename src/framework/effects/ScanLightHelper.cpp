@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float ShortestDuration = 0.1f;
+constexpr float ShortestSweep = 0.1f;
 /// The longest way across a sprite, in its own sides.
 constexpr float Diagonal = 1.414f;
 
@@ -25,7 +25,7 @@ void ScanLightHelperBase::Describe(Fields& field) {
 
 void ScanLightHelperBase::Play() {
     Stop();
-    if (!HasMatchedComponent() || duration < ShortestDuration) return;
+    if (!HasMatchedComponent() || duration < ShortestSweep) return;
 
     ApplyMaterial(ShaderName());
     _effectMat->SetColor("_LightColor", lightColor);
