@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numeric>
 
-#include "data/config/CfgHandle.h"
 #include "data/config/TownTables.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Console.h"
 #include "engine/core/Numbers.h"
 #include "framework/ActionManager.h"
 #include "framework/EventKey.h"
@@ -93,7 +93,10 @@ bool BuildData::ScheduleGathering(E_PlayerAttr storageLimit) {
 
 const ArcAFKCfg* BuildData::GatheringCfg() const {
     const auto building = GameDataManager::Instance().GetBuildingData(static_cast<int>(BuildingType));
-    return building ? CfgHandle::GetArcAfkCfg(building->Id, building->Lv) : nullptr;
+    if (!building) return nullptr;
+    const ArcAFKCfg* cfg = ArcAFKCfg::GetExact(building->Id, building->Lv);
+    if (!cfg) Console::Error("Building {} yields nothing at level {}", building->Id, building->Lv);
+    return cfg;
 }
 
 int BuildData::GetBuildStepCount() const {
