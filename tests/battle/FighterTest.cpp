@@ -1,0 +1,87 @@
+#include <climits>
+
+#include "battle/fighters/BattleHandle.h"
+#include "battle/fighters/FighterModel.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "support/BattleTest.h"
+
+namespace {
+
+using FighterTest = BattleTest;
+using enum E_DamageType;
+
+TEST_F(FighterTest, DamageFollowsTheRules) {
+    const CharacterPtr hero = Hero({{CriticalDamage, 1.5f}, {CriticalStrike, 1}, {Hit, 0.5f}, {PhysicalPenetration, 999}});
+    const auto deal = [&](const HitData& hit, Stats stats) { return BattleHandle::Damage(hero, Monster(stats), hit); };
+
+    EXPECT_EQ(deal({100, Ad}, {{PhysicalDefense, 100}}), 50);
+    EXPECT_EQ(deal({100, Ad}, {{PhysicalDefense, 100}, {PhysicalDamageIncreases, 0.2f}, {PhysicalDamageReduction, 0.5f}}), 30);
+    EXPECT_EQ(deal({100, Ap}, {{PhysicalDefense, 100}, {MagicDefense, 400}, {MagicPenetration, 100}}), 25);
+    EXPECT_EQ(deal({100, Ad}, {{PhysicalPenetration, 100}}), 100) << "no curve when its divisor is 0";
+    EXPECT_EQ(deal({100, True, E_DamageEffectType::Wind}, {{PhysicalDefense, 100}, {WindDamageReduction, 0.5f}}), 50);
+    EXPECT_EQ(deal({100, True, E_DamageEffectType::Ground}, {{GroundDamageIncreases, 0.5f}}), 150);
+    EXPECT_EQ(deal({0.3f, True}, {}), 1);
+    EXPECT_EQ(deal({1e30f, True}, {}), INT_MAX);
+    EXPECT_EQ(deal({33.4f, True, {}, E_CritType::ForceCrit}, {}), 50);
+    EXPECT_EQ(deal({10, True, {}, E_CritType::Crit}, {}), 15);
+    EXPECT_EQ(deal({10, True, {}, E_CritType::Crit}, {{CriticalStrikeResistance, 1}}), 10);
+    EXPECT_EQ(deal({.Damage = 10, .IsHit = false}, {{Dodge, 0.5f}}), std::nullopt);
+}
+
+TEST_F(FighterTest, HpStaysWithinItsMaximum) {
+    const CharacterPtr healer = Hero({{PercentAgeIncreaseInLifeRecovery, 0.5f}});
+    const CharacterPtr hero = Hero();
+    hero->DamageHp(300);
+    BattleHandle::RecoverHp(healer, hero, 100);
+    BattleHandle::RecoverHp(nullptr, hero, 100);
+    EXPECT_EQ(Lost(hero), 50);
+
+    const auto vigor = std::make_shared<Modifier>(200, Modifier::E_ModifierType::AddValue);
+    hero->AddAttributeModifier(Hp_Max, vigor);
+    EXPECT_EQ(hero->GetAttributeValue(Hp), 1150);
+    hero->RemoveAttributeModifier(Hp_Max, vigor);
+    BattleHandle::RecoverHp(healer, hero, 100);
+    EXPECT_EQ(hero->GetAttributeValue(Hp), 1000);
+}
+
+TEST_F(FighterTest, TargetsTheWeakestOfThoseThatWereNearestInTurn) {
+    const CharacterPtr hero = Add(E_CharacterType::Hero, {0, 0});
+    const CharacterPtr first = Add(E_CharacterType::Monster, {5, 0}, {{Hp_Max, 10}});
+    const CharacterPtr nearest = Add(E_CharacterType::Monster, {3, 0}, {{Hp_Max, 50}});
+    Add(E_CharacterType::Monster, {4, 0}, {{Hp_Max, 1}});
+    EXPECT_EQ(CharacterManager::Instance().GetNearTarget(*hero), first);
+    first->Death();
+    EXPECT_EQ(CharacterManager::Instance().GetNearTarget(*hero), nearest);
+}
+
+TEST_F(FighterTest, AttackSpeedSetsThePaceAndWithoutItThereIsNoAttack) {
+    SkillCfg::LoadCfgByString(R"([{"Group_Id": 1, "Group_Lv": 1, "TriggerType": 2, "Time": 200, "SkillProcessGroup": 1}])");
+    SkillProcessGroupCfg::LoadCfgByString(R"([{"Id": 1, "IsUseSkillSeekTargets": 1, "StringValue1": "10"}])");
+    Hero({{AttackSpeed, 2}}, {"1:1"});
+    const CharacterPtr idle = Hero({{AttackSpeed, 0}}, {"1:1"});
+    const CharacterPtr unarmed = Monster();
+    Start();
+    // The attack takes 7 steps and the pause 25, so the second blow falls in the 33rd.
+    Fight(640);
+    EXPECT_EQ(Lost(unarmed), 10);
+    Fight(20);
+    EXPECT_EQ(Lost(unarmed), 20);
+    EXPECT_EQ(Lost(idle), 0);
+}
+
+TEST_F(FighterTest, AKillLeavesNothingBehindButPooledNodes) {
+    const CharacterPtr monster = Monster();
+    const Handle<Label> layers = monster->Model()->GetNode().GetComponentInChildren<Label>(Search::IncludeInactive);
+    EXPECT_GT(layers->GetNode().WorldTransform().Determinant(), 0) << "an enemy's digits must not be mirrored";
+
+    BattleHandle::Damage(Hero({{CriticalDamage, 2}}), monster, {500, True, {}, E_CritType::ForceCrit});
+    EXPECT_TRUE(monster->IsDeath());
+    EXPECT_EQ(Scene::FindComponent<Label>()->Text, "暴击 1000");
+    CharacterManager::Instance().Dispose();
+    Fight(1000);
+    EXPECT_FALSE(Scene::FindComponent<Label>());
+    EXPECT_FALSE(Scene::FindComponent<FighterModel>());
+}
+
+}  // namespace
