@@ -19,7 +19,7 @@ def rows():
         yield row(
             Id=girl.id,
             Name=girl.name,
-            Icon="Sprites/Head/Girl" + girl.art,
+            Icon="Sprites/Girl/" + girl.art,
             Avatar="Sprites/Girl/" + girl.art,
             Race=girl.race,
             RaceTalent=girl.race,
