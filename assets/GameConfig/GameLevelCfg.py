@@ -1,6 +1,6 @@
 from _balance import idle_exp, idle_gold, level_exp
 from _cells import row
-from _hero_skills import skills_of
+from _hero_skills import SKILLS_OF_GRADE
 from _ids import *
 
 # Scene, the three monsters that roam it, and what the level picker says of them
@@ -34,7 +34,7 @@ def first_pass(chapter, level, stage):
     if level % 5 == 0:
         return rewards + [(DIAMOND, 10 * level), (RARE_EGG if level == 10 else EGG, 1)]
     if level % 2 == 0:
-        skills = skills_of(min(chapter, 3))
+        skills = SKILLS_OF_GRADE[min(chapter, 3)]
         return rewards + [(chip(skills[level // 2 % len(skills)]), 5)]
     return rewards + [(WOOD, 15 * chapter), (ORE, 20 * chapter)]
 

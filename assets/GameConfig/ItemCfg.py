@@ -1,13 +1,13 @@
 from _cells import row
-from _gear import GRADE_NAME, GRADE_STRENGTH, LINES, TIER_LEVEL, TIER_NAME, TIER_STRENGTH
+from _gear import GRADE_NAME, GRADE_STRENGTH, LINES, SUIT_NAME, TIER_LEVEL, TIER_NAME, TIER_STRENGTH
 from _girls import GIRLS
-from _hero_skills import SKILL_GRADE, SKILL_NAME
+from _hero_skills import SKILL_GRADE
 from _ids import *
+from _skills import FIRST_LEVEL
 
 CURRENCY, EQUIP, CHIP, GIRL_EQUIP, GIRL_EGG, BOX, STONE, GIRL_EXP, RANDOM_BOX, MATERIAL, POINT = range(1, 12)
 GIRL = 97
 RARITY = dict(zip(GRADES, ["稀有", "史诗", "传说", "神话"]))
-SUIT_NAMES = ["烈焰", "寒霜", "疾风", "磐石", "勇者", "守林人"]
 
 SUNDRIES = [
     (GOLD, CURRENCY, 1, "金币", "Gold", "山谷里通用的钱币，强化和建造都少不了它。", "挂机、银行、分解装备"),
@@ -65,7 +65,7 @@ def equipment(tier, number, grade):
 def rows():
     for sundry in SUNDRIES:
         yield item(*sundry)
-    for suit, name in zip(SUITS, SUIT_NAMES):
+    for suit, name in SUIT_NAME.items():
         yield item(suit_stone(suit), STONE, 3, name + "套装石", f"Stone{suit}", f"让一件装备成为{name}套装的一部分。", "书写室、套装石匣")
     for grade in GRADES:
         yield item(chip_box(grade), RANDOM_BOX, grade, RARITY[grade] + "技能书匣", "ChipBox", "装着5张同一技能的残页。", "任务、商店")
@@ -74,7 +74,7 @@ def rows():
             girl.id, GIRL, girl.grade, girl.name, "Sprites/Head/Girl" + girl.art, girl.story, "捕捉、孵化", Lv=girl.grade
         )
     for skill, grade in SKILL_GRADE.items():
-        name = SKILL_NAME[skill]
+        name = FIRST_LEVEL[skill].name
         yield item(chip(skill), CHIP, grade, name + "残页", f"Chip{grade}", f"集齐后可以学会或升级「{name}」。", "图书馆、技能书匣")
     for tier in TIERS:
         for grade in GRADES:

@@ -1,6 +1,6 @@
 from _ids import *
 
-VALUES = {REGEN: 5, ATTACK_SPEED: 1.25, CRIT: 0.05, CRIT_DAMAGE: 1.5, HIT: 1, DODGE: 0.02}
+VALUES = {REGEN: 5, ATTACK_SPEED: 1.25, CRIT: 0.05, CRIT_DAMAGE: 1.5, HIT: 1}
 
 
 def rows():

@@ -36,7 +36,6 @@ POWER = {
     ATTACK_SPEED: 200,
     CRIT: 2000,
     CRIT_DAMAGE: 200,
-    DODGE: 2000,
 }
 
 

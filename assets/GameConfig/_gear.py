@@ -29,6 +29,7 @@ TIER_LEVEL = dict(zip(TIERS, [1, 10, 20, 30, 40]))
 TIER_STRENGTH = dict(zip(TIERS, [1, 2.2, 4, 6.6, 10]))
 GRADE_NAME = dict(zip(GRADES, ["", "精制", "大师", "神铸"]))
 GRADE_STRENGTH = dict(zip(GRADES, [1, 1.35, 1.8, 2.4]))
+SUIT_NAME = dict(zip(SUITS, ["烈焰", "寒霜", "疾风", "磐石", "勇者", "守林人"]))
 
 # The bonus lines: attribute (":2" multiplies it) -> value at quality 1.
 ENTRIES = {
@@ -40,7 +41,7 @@ ENTRIES = {
     "10": 0.02,
     "11": 0.01,
     "13": 0.03,
-    "15": 0.005,
+    "9": 0.04,
 }
 
 

@@ -1,21 +1,4 @@
 """The grades of the hero's skills."""
 
-SKILL_GRADE = {
-    1001: 1,
-    1002: 1,
-    1003: 1,
-    1004: 2,
-    1005: 2,
-    1006: 2,
-    1007: 3,
-    1008: 3,
-    1009: 4,
-    1010: 2,
-    1011: 3,
-    1012: 4,
-}
-SKILL_NAME = {skill: f"技能{skill - 1000}" for skill in SKILL_GRADE}
-
-
-def skills_of(grade):
-    return [skill for skill, its_grade in SKILL_GRADE.items() if its_grade == grade]
+SKILLS_OF_GRADE = {1: [1001, 1002, 1003], 2: [1004, 1005, 1006, 1010], 3: [1007, 1008, 1011], 4: [1009, 1012]}
+SKILL_GRADE = dict(sorted((skill, grade) for grade, skills in SKILLS_OF_GRADE.items() for skill in skills))

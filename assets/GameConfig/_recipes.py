@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from _gear import GIRL_LINES, HERO_LINES, TIER_NAME, pieces
-from _hero_skills import skills_of
+from _hero_skills import SKILLS_OF_GRADE
 from _ids import *
 
 # One of `products` is drawn per unit made. `kind` tells the smithy's two tabs apart.
@@ -42,7 +42,7 @@ def smithy():
 
 def library():
     for grade, name in zip(GRADES, ["入门讲义", "进阶讲义", "大师手记", "失落古卷"]):
-        chips = [(chip(skill), 3) for skill in skills_of(grade)]
+        chips = [(chip(skill), 3) for skill in SKILLS_OF_GRADE[grade]]
         yield Recipe(
             200 + grade,
             LIBRARY,

@@ -172,6 +172,7 @@ SKILLS = sorted(
     [*normal_attacks(), *(skill for level in LEVELS for skill in hero_skills(level)), *granted_skills(), *girl_skills(), *boss_skills(), *suit_skills()],
     key=lambda skill: (skill.id, skill.level),
 )
+FIRST_LEVEL = {skill.id: skill for skill in SKILLS if skill.level == 1}
 
 
 def step_ids(skill):
