@@ -56,7 +56,7 @@ def rows():
                 Group_LevelID=level,
                 Map="Sprites/Scene/" + scene,
                 Enemy=enemies,
-                Challenge=min(1 + stage, 2 + chapter),
+                Challenge=min(1 + stage, 5 if chapter == 1 else 6),
                 Monster=monsters,
                 MonsterWeight=[5, 3, 2],
                 AttributeSet=[COMMON, TOUGH, FIERCE],

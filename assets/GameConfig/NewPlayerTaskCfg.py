@@ -10,7 +10,7 @@ def quests(day):
     tier = min(chapter + 1, TIERS[-1])
     yield 14, [day], f"累计登录{day}天", 0, (DIAMOND, 30)
     yield 1, [chapter, level], f"通关{chapter}-{level}", 10001, (hero_box(tier, 2), 1)
-    yield 2, [30 * day], f"装备位累计强化{30 * day}级", 10004, (GOLD, 2000 * day)
+    yield 2, [25 * day], f"装备位累计强化{25 * day}级", 10004, (GOLD, 2000 * day)
     yield 4, [SMITHY, day + 1], f"铁匠铺升到{day + 1}级", 10006, (SUPPLY_CRATE, day)
     if day % 2:
         yield 7, [3 * day], f"捕捉{3 * day}位魔物娘", 10002, (CAKE, 5 * day)

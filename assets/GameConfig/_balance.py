@@ -7,22 +7,22 @@ MAX_LEVEL = 60
 # Stage -> attack and hit points of a hero who wears what the way there gave him. Monsters are measured against him.
 PAR = {
     1: (50, 400),
-    10: (132, 1470),
-    20: (280, 3000),
-    30: (540, 5600),
-    40: (950, 9400),
-    50: (1550, 14600),
-    60: (2200, 20000),
+    10: (141, 1560),
+    20: (268, 2870),
+    30: (460, 4700),
+    40: (710, 7100),
+    50: (1040, 10200),
+    60: (1500, 14000),
 }
 
 # Attribute set -> its hit points in blows of the par hero, and its attack as a share of his hit points.
 MONSTER_SETS = {
-    COMMON: (1.8, 0.035),
-    TOUGH: (2.4, 0.028),
-    FIERCE: (1.4, 0.042),
-    ELITE: (11, 0.065),
-    BOSS: (14, 0.075),
-    KEEPER: (20, 0.085),
+    COMMON: (2.1, 0.05),
+    TOUGH: (2.8, 0.04),
+    FIERCE: (1.6, 0.06),
+    ELITE: (13, 0.085),
+    BOSS: (16, 0.09),
+    KEEPER: (22, 0.095),
 }
 
 # What each attribute adds to the power rating.
@@ -50,7 +50,7 @@ def monster_stats(attribute_set, stage):
     """Hit points, attack and defence."""
     blows, bite = MONSTER_SETS[attribute_set]
     attack, hp = par(stage)
-    skills = 1 + 0.05 * (stage - 1)  # the hero slots more and stronger skills as he goes
+    skills = 1 + 0.04 * (stage - 1)  # the hero slots more and stronger skills as he goes
     return round(attack * blows * skills * 0.8), round(hp * bite), round(attack * 0.25)
 
 

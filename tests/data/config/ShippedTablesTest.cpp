@@ -25,6 +25,7 @@
 #include "engine/core/Lists.h"
 #include "engine/io/Resources.h"
 #include "engine/templates/Templates.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -43,15 +44,15 @@ using AllTables =
 using Ids = std::vector<int>;
 using Texts = std::vector<std::string>;
 
-class ShippedTables : public testing::Test {
+class ShippedTables : public EngineTest {
 protected:
     ShippedTables() {
+        RegisterEverything();
         CfgManager::Instance().Init();
         CfgManager::Instance().ErrorLog = [](std::string_view table, const std::string& message) {
             ADD_FAILURE() << table << ": " << message;
         };
     }
-    ~ShippedTables() override { Singletons::DestroyAll(); }
 };
 
 // Runs the check on each row of the table that its parameter names; a failure says which row.
@@ -423,7 +424,6 @@ void Step(const SkillProcessGroupCfg& row) {
 }
 
 TEST_F(ShippedTables, SkillsBuffsAndBullets) {
-    RegisterEverything();
     Each(+[](const SkillCfg& row) {
         Picture(row.Icon);
         Skills(row.Passivity);
@@ -588,7 +588,6 @@ TEST_F(ShippedTables, QuestsGatesAndTutorial) {
 }
 
 TEST_F(ShippedTables, WidgetsThatGoToButtonsAndTheTutorialPointAt) {
-    RegisterEverything();
     Each(+[](const SkipCfg& row) {
         Widgets(row.SecondaryTabName, row.ToggleList);
         Widgets(row.SecondaryTabName, {row.Button});
