@@ -403,7 +403,7 @@ void Effect(const std::string& name) {
     if (!name.empty()) Template("Prefabs/Effects/" + name);
 }
 
-void Step(const SkillProcessGroupCfg& row) {
+void SkillStep(const SkillProcessGroupCfg& row) {
     using enum E_SkillActionType;
     Formula(row.ConditionValue);
     Formula(row.CritFormula);
@@ -430,7 +430,7 @@ TEST_F(ShippedTables, SkillsBuffsAndBullets) {
         Rows<SkillProcessGroupCfg>(row.SkillProcessGroup);
         EXPECT_TRUE(row.TriggerType != E_TriggerType::Active || row.Cd > 0);
     });
-    Each(Step);
+    Each(SkillStep);
     Each(+[](const BuffCfg& row) {
         if (row.Show != 0) Picture("Sprites/BuffIcon/" + row.Icon);
         Rows<BuffCfg>(row.SonBuff);
