@@ -4,10 +4,8 @@
 
 namespace {
 
-constexpr Color Grey(int level) { return {level / 255.0f, level / 255.0f, level / 255.0f, 1}; }
-
-constexpr Color TextGreyColor = Grey(0xCA);
-constexpr Color OutlineGreyColor = Grey(0x4B);
+const Color TextGreyColor = *Color::Parse("#CACACA");
+const Color OutlineGreyColor = *Color::Parse("#4B4B4B");
 
 }  // namespace
 
