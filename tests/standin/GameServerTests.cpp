@@ -46,7 +46,7 @@ TEST_F(Api, NoPathBreaksOnWildValues) {
     Enter();
 }
 
-TEST_F(Api, KeepsOneRolePerServerAndOneTokenPerAccount) {
+TEST_F(Api, KeepsOneRolePerServerForItsOwnerAlone) {
     Begin();
     EXPECT_EQ(Refused("/role/create", {{"role_name", "b"}, {"avatar_id", "1"}}), "该服务器已有角色");
     EXPECT_EQ(Ask("/role/enter-game", {{"server_id", "2"}})["role_id"].AsText(), "");
@@ -58,12 +58,10 @@ TEST_F(Api, KeepsOneRolePerServerAndOneTokenPerAccount) {
 
     Ask("/test/clearRole");
     EXPECT_EQ(Find(Ask("/game/server"), "id", 2)["role_id"].AsText(), "");
-    const std::string fresh = Ask("/user/login-qv", {{"qv_user_id", "ann"}})["token"].AsText();
-    Refused("/game/server");
-    Token = fresh;
+    const std::string stranger = Ask("/user/login-qv", {{"qv_user_id", "bob"}})["token"].AsText();
     Ask("/role/enter-game", {{"server_id", "1"}});
     EXPECT_EQ(Server->NameOf(Token, RoleId), "小安");
-    EXPECT_EQ(Server->NameOf(Token, second), std::nullopt);
+    EXPECT_EQ(Server->NameOf(stranger, RoleId), std::nullopt);
 }
 
 TEST_F(Api, ARefusalUndoesWhatTheRequestHadAlreadyDone) {

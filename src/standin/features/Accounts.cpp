@@ -24,9 +24,9 @@ Json Notice(const char* title, const char* content) {
     return Json::Object({{"time", "长期有效"}, {"title", title}, {"content", content}});
 }
 
+// An account keeps its token: the client may still have requests queued with it when it logs out or in again.
 Json IssueToken(Store& store, const std::string& userId) {
-    Account account = store.AccountById(userId).value_or(Account{userId, "", 0});
-    account.Token = RandomDigits(TokenLength);
+    const Account account = store.AccountById(userId).value_or(Account{userId, RandomDigits(TokenLength)});
     store.Save(account);
     return Json::Object({{"token", account.Token}});
 }
@@ -104,7 +104,6 @@ Json ClearRole(const Visit& visit, const Form& form) {
     return EmptyReply();
 }
 
-// The token lasts until the next login: the battle goes on asking for waves while the curtain falls.
 Json LogOut(const Visit& visit, const Form& form) {
     Caller(visit.Records, form);
     return EmptyReply();
