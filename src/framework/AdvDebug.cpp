@@ -4,20 +4,30 @@
 #include <memory>
 
 #include "engine/core/Singleton.h"
+#include "engine/scene/Node.h"
 #include "framework/log/AdvDebugChannel.h"
+#include "framework/log/ScreenOutput.h"
 #include "framework/log/TextOutputs.h"
 
 namespace {
 
 struct Channels : Singleton<Channels> {
     std::map<AdvDebug::OutputChannel, AdvDebugChannel> allDebugChannel;
+    Handle<Node> _advDebugRootGo;
+};
+
+class FreesChannels : public Component {
+    void OnDestroy() override {
+        for (auto& [kind, channel] : Channels::Instance().allDebugChannel) channel.Free();
+    }
 };
 
 template <class MakeOutput>
 void Activate(AdvDebug::OutputChannel kind, bool active, AdvDebug::LogLevel minLogLevel, MakeOutput makeOutput) {
     auto& channels = Channels::Instance().allDebugChannel;
     if (!active) {
-        channels.erase(kind);
+        // Without this, an overlay that is switched off would stay on the screen for good.
+        if (auto dropped = channels.extract(kind)) dropped.mapped().Free();
         return;
     }
     if (!channels.contains(kind)) channels.try_emplace(kind, makeOutput());
@@ -46,4 +56,20 @@ void AdvDebug::ActiveConsoleOutput(bool active, LogLevel minLogLevel) {
 
 void AdvDebug::ActiveFileOutput(bool active, LogLevel minLogLevel, const std::string& filePath) {
     Activate(OutputChannel::File, active, minLogLevel, [&] { return std::make_unique<FileOutput>(filePath); });
+}
+
+void AdvDebug::ActiveScreenOutput(bool active, LogLevel minLogLevel, int maxLineCount, int screenX, int screenY,
+                                  int width, int height) {
+    const Vec2 centre(screenX + width / 2, screenY - height / 2);
+    Activate(OutputChannel::Screen, active, minLogLevel,
+             [&] { return std::make_unique<ScreenOutput>(maxLineCount, centre, Vec2(width, height)); });
+}
+
+Node& AdvDebug::AdvDebugRootGo() {
+    Handle<Node>& root = Channels::Instance()._advDebugRootGo;
+    if (!root) {
+        root = Node::Create("_AdvDebug");
+        root->AddComponent<FreesChannels>();
+    }
+    return *root;
 }
