@@ -44,6 +44,7 @@ void UIGetRewardPanel::OnOpen(const Args& args) {
     UIHandle::RefreshItemList(skills, _skillItemList, GetUI<SkillUpgradeItem>("SkillUpgradeItem"));
     for (const Handle<RewardItem>& row : _rewardItemList) row->SetClickState(true);
 
+    Show("Root_List", !items.empty() || !skills.empty());
     SetText("Text_Title", args.GetOr<std::string>(2));
     Scroll_Reward->ScrollToStart();
     ActionManager::Instance().Invoke(EventKey::GetReward);

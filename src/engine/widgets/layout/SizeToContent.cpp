@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/scene/Visual.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 
 void SizeToContent::Describe(Fields& field) {
@@ -31,6 +32,7 @@ void SizeToContent::LateUpdate() {
 Vec2 SizeToContent::ContentSize() const {
     const Node& node = GetNode();
     if (const auto* group = node.FindComponent<LayoutGroup>()) return group->ContentSize();
+    if (const auto* view = node.FindComponent<ScrollView>()) return view->Content().Size();
     const auto* visual = node.FindComponent<Visual>();
     return visual ? visual->PreferredSize(Fits(0) ? MaxSize.x : node.Size().x) : node.Size();
 }

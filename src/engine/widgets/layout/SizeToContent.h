@@ -3,7 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/widgets/layout/Layout.h"
 
-/// Gives its node the size of the node's layout group, or else of its label or image.
+/// Gives its node the size of the node's layout group, its scroll view's content, its label or its image.
 class SizeToContent : public LayoutRule {
 public:
     enum class Axes { Width, Height, Both };
