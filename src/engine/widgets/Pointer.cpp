@@ -102,7 +102,7 @@ void Pointer::Hover(Node* hit) {
 }
 
 void Pointer::Press(Node* hit) {
-    Release(nullptr);  // in case the last release never arrived
+    EndGesture(false);  // in case the last release never arrived
     const Handle<Node> pressed = PressHandler(hit);
     _gesture = Gesture{.Start = _event.Position, .Hit = hit, .Pressed = pressed};
     for (Node* node = hit; node; node = node->Parent()) {
@@ -132,10 +132,13 @@ void Pointer::BeginDrag() {
 }
 
 void Pointer::Release(Node* hit) {
+    // A button shrinks while it is pressed, so a press near its edge that stays put counts wherever it ends.
+    EndGesture(_gesture && (!_gesture->Strayed || PressHandler(hit) == _gesture->Pressed));
+}
+
+void Pointer::EndGesture(bool clicked) {
     if (!_gesture) return;
     const Gesture gesture = *std::exchange(_gesture, std::nullopt);
-    // A button shrinks while it is pressed, so a press near its edge that stays put counts wherever it ends.
-    const bool clicked = hit && (!gesture.Strayed || PressHandler(hit) == gesture.Pressed);
     Send(gesture.Pressed, Up);
     if (clicked) Send(gesture.Pressed, Click);
     Send(gesture.Dragged, EndDrag);

@@ -39,6 +39,7 @@ private:
     void ContinueGesture();
     void BeginDrag();
     void Release(Node* hit);
+    void EndGesture(bool clicked);
     void Send(Node* node, PointerEventType type);
 
     PointerEvent _event;

@@ -107,19 +107,28 @@ void ScrollView::LateUpdate() {
     const float seconds = Clock::UnscaledDeltaTime();
     const Vec2 position = _content->AnchoredPosition();
     const Vec2 travel = Travel().Size();
-    const bool resized = glm::distance(std::exchange(_lastTravel, travel), travel) > 0.5f;
+    const Vec2 lastTravel = std::exchange(_lastTravel, travel);
     if (_dragging) {
         if (seconds > 0)
             _velocity = glm::mix(_velocity, (position - _lastPosition) / seconds, Decayed(VelocitySmoothing, seconds));
-    } else if (resized) {
-        // A list that has become shorter is simply there; it does not slide in from afar.
-        _content->SetAnchoredPosition(position - Overshoot(position));
+    } else if (glm::distance(lastTravel, travel) > 0.5f) {
+        FollowResize(lastTravel);
     } else {
         Glide(seconds);
     }
     if (_content->AnchoredPosition() == _lastPosition) return;
     _lastPosition = _content->AnchoredPosition();
     OnValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollView::FollowResize(Vec2 lastTravel) {
+    // A list that has become shorter is simply there; it does not slide in from afar.
+    Vec2 position = _content->AnchoredPosition();
+    position -= Overshoot(position);
+    // A row that was centred while it fitted shows its beginning once it does not.
+    if (Horizontal && lastTravel.x == 0 && std::abs(position.x - Travel().Center().x) < 0.5f)
+        position.x = Travel().Max.x;
+    _content->SetAnchoredPosition(position);
 }
 
 void ScrollView::Glide(float seconds) {

@@ -40,6 +40,7 @@ protected:
 
 private:
     void LateUpdate() override;
+    void FollowResize(Vec2 lastTravel);
     void Glide(float seconds);
     /// 1 on the axes that scroll, else 0.
     Vec2 Axes() const { return {Horizontal, Vertical}; }

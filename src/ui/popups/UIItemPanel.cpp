@@ -10,6 +10,7 @@
 #include "data/items/ItemHandle.h"
 #include "engine/core/Numbers.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/Layout.h"
 #include "framework/TextHandle.h"
 #include "net/GameClientManager.h"
@@ -100,6 +101,7 @@ void UIItemPanel::ShowBox(const ItemCfg& cfg) {
     const TreasureBoxCfg* box = TreasureBoxCfg::GetDataById(cfg.Id);
     UIHandle::RefreshItemList(box ? ItemHandle::CreateTmpBagItem(box->Content) : BagItemList(), _rewardItemList,
                               GetUI<RewardItem>("RewardItem"));
+    GetUI<ScrollView>("Scroll_Content")->ScrollToStart();
 }
 
 void UIItemPanel::SelectCount(int64_t count) {
@@ -109,7 +111,6 @@ void UIItemPanel::SelectCount(int64_t count) {
 }
 
 void UIItemPanel::OpenBoxes() {
-    GameClientManager::Instance().OpenBox(_item->ID, _count, [](const std::string&) {
-        UIManager::Instance().ClosePanel<UIItemPanel>(false);
-    });
+    GameClientManager::Instance().OpenBox(
+        _item->ID, _count, [](const std::string&) { UIManager::Instance().ClosePanel<UIItemPanel>(false); });
 }

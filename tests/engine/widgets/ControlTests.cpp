@@ -10,6 +10,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
 #include "support/PointerTest.h"
+#include "support/TestFile.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -19,7 +20,7 @@ namespace {
 class Controls : public PointerTest {
 protected:
     void SetUp() override {
-        Build(ReadWholeFile(TESTS_DIR "/engine/widgets/Gallery.xml").value());
+        Build(ReadWholeFile(TestFile("engine/widgets/Gallery.xml")).value());
         Step();
     }
 

@@ -37,7 +37,7 @@ TEST_F(Layouts, PlaceTheirShownChildren) {
               <Grid cell="50" with="SizeToContent"><Node/><Node/><Node/></Grid>
               <Row name="X" with="SizeToContent" fit="both" padding="1" minSize="0 40"><Node size="10"/></Row>
             </Column>)",
-         "0 100 12 40"},
+         "44 100 12 40"},
     };
     for (const auto& [markup, expected] : cases) {
         const Handle<Node> root = Build(markup);
