@@ -7,8 +7,8 @@ MAX_LEVEL = 60
 # Stage -> attack and hit points of a hero who wears what the way there gave him. Monsters are measured against him.
 PAR = {
     1: (50, 400),
-    10: (141, 1560),
-    20: (268, 2870),
+    10: (137, 1510),
+    20: (272, 2900),
     30: (460, 4700),
     40: (710, 7100),
     50: (1040, 10200),
