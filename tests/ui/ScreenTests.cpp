@@ -1,0 +1,150 @@
+#include "data/config/GeneralTables.h"
+#include "data/progress/GuideManager.h"
+#include "engine/scene/Visual.h"
+#include "engine/templates/Templates.h"
+#include "support/GameTest.h"
+#include "ui/PanelRegistry.h"
+#include "ui/TipHandle.h"
+#include "ui/UIHandle.h"
+#include "ui/UIManager.h"
+#include "ui/base/UIPopupBase.h"
+#include "ui/overlays/UIMaskPanel.h"
+
+namespace {
+
+std::string hooks;
+
+/// Notes its hooks, and needs an argument.
+template <class Base>
+class Noting : public Base {
+    void Note(const char* hook) { hooks += this->GetNode().Name + "." + hook + " "; }
+    void AddUIListeners() override {
+        this->OnClick("Button_Go", [this] { Note("go"); });
+    }
+    void OnOpen(const Args& args) override {
+        this->Listen("Ping", &Noting::OnPing);
+        args.Require<int>(0);
+        Note("open");
+    }
+    void OnRefresh(const Args&) override { Note("refresh"); }
+    void OnClose() override { Note("close"); }
+    void OnFocus() override { Note("focus"); }
+    void OnLostFocus() override { Note("blur"); }
+    void OnPressExit() override { this->CloseSelf(); }
+    void OnPing() { Note("ping"); }
+};
+
+class Sheet : public Noting<UIPanelBase> {};
+class Box : public Noting<UIPopupBase> {};
+
+class ScreenTest : public GameTest {
+protected:
+    ScreenTest() {
+        Play("see UILoginPanel");
+        PanelRegistry::Add<Sheet, Box>();
+        Ui.PushUIRes({_sheet.get(), _box.get()});
+        hooks.clear();
+    }
+
+    template <class T>
+    Handle<T> Open(bool useAnim = true) {
+        return Ui.OpenPanel<T>(useAnim, E_PanelLayer::Middle, {1});
+    }
+
+    static std::string TakeHooks() { return std::exchange(hooks, ""); }
+
+    UIManager& Ui = UIManager::Instance();
+
+private:
+    std::unique_ptr<Node> _sheet = Templates::Parse(R"(<Page name="Sheet"><GoldButton name="Button_Go"/>
+        <CheckBox name="Toggle_Tick" at="0 300"/></Page>)", "Sheet");
+    std::unique_ptr<Node> _box = Templates::Parse(R"(<Popup name="Box"><GoldButton name="Button_Go"/></Popup>)", "Box");
+};
+
+TEST_F(ScreenTest, HooksAndFocusFollowTheStack) {
+    Open<Sheet>();
+    Open<Box>();
+    Open<Box>();
+    EXPECT_EQ(TakeHooks(), "Sheet.open Sheet.refresh Sheet.focus Sheet.blur Box.open Box.refresh Box.focus ");
+
+    // A toast takes no focus, and one press of the back key closes one screen.
+    TipHandle::ShowSmallTip("提示");
+    Play("see UISystemSmallTipPanel 提示\n back\n gone Box");
+    ActionManager::Instance().Invoke("Ping");
+    EXPECT_EQ(TakeHooks(), "Box.blur Sheet.focus Box.close Sheet.ping ");
+
+    Ui.ClosePanel<Sheet>(false);
+    EXPECT_EQ(TakeHooks(), "Sheet.blur Sheet.close ");
+}
+
+TEST_F(ScreenTest, OpeningCancelsAPendingClose) {
+    for (const std::string name : {"Sheet", "Box"}) {
+        for (const bool useAnim : {true, false}) {
+            const auto panel = Ui.OpenPanel(name, false, E_PanelLayer::Middle, {1});
+            Ui.ClosePanel(panel);
+            Game.Run(0.05);
+            Ui.OpenPanel(name, useAnim, E_PanelLayer::Middle, {1});
+            Game.Run(1);
+            EXPECT_TRUE(panel->GetNode().IsActive()) << name << useAnim;
+            EXPECT_EQ(panel->GetNode().GetComponent<CanvasGroup>()->Alpha, 1) << name << useAnim;
+        }
+    }
+    EXPECT_THAT(hooks, testing::Not(testing::HasSubstr("close")));
+}
+
+TEST_F(ScreenTest, AScreenWithoutItsArgumentsLeavesNothingHalfOpen) {
+    const auto sheet = Open<Sheet>();
+    EXPECT_FALSE(Ui.OpenPanel<Box>(true, E_PanelLayer::Middle));
+    EXPECT_TRUE(sheet->IsFocus);
+    TakeHooks();
+    ActionManager::Instance().Invoke("Ping");
+    Play("gone Box\n tap Sheet/Button_Go");
+    EXPECT_EQ(TakeHooks(), "Sheet.ping Sheet.go ");
+    EXPECT_TRUE(Open<Box>());
+}
+
+TEST_F(ScreenTest, ADialogIsAnsweredOnceAndMayAskAgain) {
+    int purchases = 0;
+    TipHandle::ShowEnterTip("提示", "买吗", [&] {
+        TipHandle::ShowEnterTip("", "真的吗", [&] { ++purchases; }, false);
+    }, true);
+    Play("tap UIEnterPanel/Button_Enter\n see UIEnterPanel 真的吗\n gone UIEnterPanel/Button_Cancel\n wait 1");
+
+    const Vec2 confirm = ScreenRectOf(*FindWidget("UIEnterPanel/Button_Enter")).Center();
+    Finger(Game).Tap(confirm);
+    Finger(Game).Tap(confirm);
+    Play("gone UIEnterPanel");
+    EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(ScreenTest, TheCurtainRunsTheLastActionOnceItIsDark) {
+    const auto curtain = Ui.OpenPanel<UIMaskPanel>(true, E_PanelLayer::Top);
+    curtain->SetCallback([] { hooks += "first "; });
+    curtain->SetCallback([] { hooks += "second "; });
+    Game.Run(0.9);
+    EXPECT_EQ(hooks, "");
+    Game.Run(0.2);
+    curtain->SetCallback([] { hooks += "third"; });
+    EXPECT_EQ(hooks, "second third");
+}
+
+TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannotBePressed) {
+    const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
+    GuidanceCfg::LoadCfgByString(Format(R"([
+        {{"Id":1,"Group_Type":{0},"Prompt":"你好"}},
+        {{"Id":2,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Missing","UIType":1}},
+        {{"Id":3,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Toggle_Tick","UIType":2}},
+        {{"Id":4,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}}])", trigger));
+    GuideManager::Instance().Init();
+    GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    UIHandle::ShowItemList();
+    Play("see UIGuidePanel 你好\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
+
+    Open<Sheet>();
+    Play("see UIGuidePanel/Toggle_Tick");
+    EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("covered")));
+    Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
+    EXPECT_THAT(hooks, testing::EndsWith("Sheet.focus Sheet.go "));
+}
+
+}  // namespace
