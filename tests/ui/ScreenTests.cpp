@@ -5,7 +5,6 @@
 #include "support/GameTest.h"
 #include "ui/PanelRegistry.h"
 #include "ui/TipHandle.h"
-#include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
 #include "ui/overlays/UIMaskPanel.h"
@@ -57,7 +56,8 @@ protected:
 
 private:
     std::unique_ptr<Node> _sheet = Templates::Parse(R"(<Page name="Sheet"><GoldButton name="Button_Go"/>
-        <CheckBox name="Toggle_Tick" at="0 300"/></Page>)", "Sheet");
+        <CheckBox name="Toggle_Tick" at="0 300"/></Page>)",
+                                                    "Sheet");
     std::unique_ptr<Node> _box = Templates::Parse(R"(<Popup name="Box"><GoldButton name="Button_Go"/></Popup>)", "Box");
 };
 
@@ -105,9 +105,13 @@ TEST_F(ScreenTest, AScreenWithoutItsArgumentsLeavesNothingHalfOpen) {
 
 TEST_F(ScreenTest, ADialogIsAnsweredOnceAndMayAskAgain) {
     int purchases = 0;
-    TipHandle::ShowEnterTip("提示", "买吗", [&] {
-        TipHandle::ShowEnterTip("", "真的吗", [&] { ++purchases; }, false);
-    }, true);
+    TipHandle::ShowEnterTip(
+        "提示", "买吗",
+        [&] {
+            TipHandle::ShowEnterTip(
+                "", "真的吗", [&] { ++purchases; }, false);
+        },
+        true);
     Play("tap UIEnterPanel/Button_Enter\n see UIEnterPanel 真的吗\n gone UIEnterPanel/Button_Cancel\n wait 1");
 
     const Vec2 confirm = ScreenRectOf(*FindWidget("UIEnterPanel/Button_Enter")).Center();
@@ -134,15 +138,15 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
         {{"Id":1,"Group_Type":{0},"Prompt":"你好"}},
         {{"Id":2,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Missing","UIType":1}},
         {{"Id":3,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Toggle_Tick","UIType":2}},
-        {{"Id":4,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}}])", trigger));
+        {{"Id":4,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}}])",
+                                        trigger));
     GuideManager::Instance().Init();
     GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
-    UIHandle::ShowItemList();
     Play("see UIGuidePanel 你好\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
 
     Open<Sheet>();
     Play("see UIGuidePanel/Toggle_Tick");
-    EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("covered")));
+    EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("out of reach")));
     Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.focus Sheet.go "));
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -77,6 +78,7 @@ void Script::Run(std::string_view text, const std::filesystem::path& file) {
 void Script::Execute(Line line, double patience, const std::filesystem::path& folder) {
     const std::string verb = line.Word();
     if (verb == "tap") return _finger.Tap(AwaitPressable(line.Word(), patience));
+    if (verb == "reveal") return Reveal(line.Word(), patience);
     if (verb == "back") return _finger.Back();
     if (verb == "enter") return _finger.Enter();
     if (verb == "wait") return _game.Run(line.Number());
@@ -136,11 +138,30 @@ void Script::AwaitShown(const std::string& path, const std::string& text, bool s
     };
     if (_game.RunUntil(isAsWanted, patience)) return;
     const Handle<Node> widget = FindWidget(path);
-    throw Timeout(widget ? fmt::format("{} shows \"{}\"", path, Replace(TextOf(*widget), "\n", "|")) : path + " does not show");
+    throw Timeout(widget ? fmt::format("{} shows \"{}\"", path, Replace(TextOf(*widget), "\n", "|"))
+                         : path + " does not show");
+}
+
+void Script::Reveal(const std::string& path, double patience) {
+    AwaitShown(path, "", true, patience);
+    _game.Run(0.3);
+    constexpr int MostTurns = 100;
+    for (int turn = 0; turn < MostTurns; ++turn) {
+        const Handle<Node> widget = FindWidget(path);
+        const Handle<ScrollView> view = widget->GetComponentInParent<ScrollView>();
+        const Rect window = ScreenRectOf(view->Viewport());
+        const Vec2 center = ScreenRectOf(*widget).Center();
+        if (window.Contains(center)) return;
+        const Vec2 way = center - window.Center();
+        _finger.Wheel(window.Center(), (view->Vertical ? way.y : -way.x) > 0 ? 1 : -1);
+        _game.Run(0.2);
+    }
+    throw Timeout(path + " cannot be scrolled into view");
 }
 
 void Script::Open(const std::string& screen) {
-    if (!UIManager::Instance().OpenPanel(screen, true, E_PanelLayer::Middle)) throw std::runtime_error(screen + " did not open");
+    if (!UIManager::Instance().OpenPanel(screen, true, E_PanelLayer::Middle))
+        throw std::runtime_error(screen + " did not open");
     _game.Step();
 }
 
@@ -153,6 +174,6 @@ void Script::PrintStats() {
     Renderer& renderer = _game.GetRenderer();
     renderer.Draw();
     const Stats stats = Stats::Measure();
-    fmt::print("nodes {}, timers {}, tweens {}, listeners {}, draw calls {}, memory {:.1f} MB\n", stats.Nodes, stats.Timers,
-               stats.Tweens, stats.Listeners, renderer.DrawCalls(), stats.ResidentMegabytes);
+    fmt::print("nodes {}, timers {}, tweens {}, listeners {}, draw calls {}, memory {:.1f} MB\n", stats.Nodes,
+               stats.Timers, stats.Tweens, stats.Listeners, renderer.DrawCalls(), stats.ResidentMegabytes);
 }

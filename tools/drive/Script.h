@@ -10,7 +10,8 @@
 /// Plays the lines of a journey (docs/journeys.md). A line that fails throws, naming itself and the open screens.
 class Script {
 public:
-    explicit Script(SimulatedGame& game, uint64_t monkeySeed = 1) : _game(game), _finger(game), _monkey(game, monkeySeed) {}
+    explicit Script(SimulatedGame& game, uint64_t monkeySeed = 1)
+        : _game(game), _finger(game), _monkey(game, monkeySeed) {}
 
     void RunFile(const std::filesystem::path& file);
     /// `file` names the text in messages, and its folder is where `include` looks.
@@ -23,6 +24,7 @@ private:
     void Execute(Line line, double patience, const std::filesystem::path& folder);
     Vec2 AwaitPressable(const std::string& path, double patience);
     void AwaitShown(const std::string& path, const std::string& text, bool shown, double patience);
+    void Reveal(const std::string& path, double patience);
     void Open(const std::string& screen);
     void Shoot(const std::filesystem::path& file);
     void PrintStats();

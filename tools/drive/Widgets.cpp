@@ -83,9 +83,10 @@ std::optional<std::string> PressObstacle(const Node& node) {
 
     const Handle<Node> hit = Pointer::Instance().HitTest(center);
     if (!hit) return "takes no presses";
-    if (!hit->IsWithin(&node) && !node.IsWithin(hit)) return "is covered by " + hit->Path();
-
     const Handle<Node> target = Pointer::Instance().PressTarget(center);
+    const bool isPartOfTarget = target && node.IsWithin(target) && !node.FindComponent<PointerHandler>();
+    if (!hit->IsWithin(&node) && !isPartOfTarget) return "is out of reach: a press goes to " + hit->Path();
+
     const Selectable* control = target ? target->FindComponent<Selectable>() : nullptr;
     if (control && !control->Interactable) return "is not interactable";
     return std::nullopt;
