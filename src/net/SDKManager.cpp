@@ -21,6 +21,7 @@
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
 #include "net/login/UICreateRolePanel.h"
+#include "net/login/UILoginPanel.h"
 #include "net/sdk/DesktopSdk.h"
 #include "ui/UIManager.h"
 
@@ -47,6 +48,11 @@ ServerData ReadServer(const Json& server) {
 
 void OnPaySuccess(const Json& reply) {
     for (const std::string& productId : reply["product_ids"].AsTextList()) Console::Error("购买成功:{}", productId);
+}
+
+// An automatic login hides the login button, which would leave the player nothing to press.
+void OfferLoginAgain() {
+    if (const auto login = UIManager::Instance().GetPanel<UILoginPanel>()) login->ShowLoggedOut();
 }
 
 void OnLogout() { GameClientManager::Instance().Logout(); }
@@ -102,7 +108,7 @@ void SDKManager::LoginSuccess(const std::string& text) {
     Account().Flag = flag;
     Credentials::Instance().Set(PlayerAccountData::SignKey, sign);
     Send("/user/login-qv", {{"qv_user_id", userId}, {"qv_timestamp", timestamp}, {"qv_sign", sign}},
-         Own(this, &SDKManager::OnQVLoginSuccess));
+         Own(this, &SDKManager::OnQVLoginSuccess), OfferLoginAgain);
     Console::Error("登录成功:{}", userId);
 }
 

@@ -17,7 +17,7 @@ void OnResolveItem(const Json& reply);
 
 // What `read` makes of each element, outside the bag.
 BagItemList ReadItems(const Json& elements, BagItemPtr (*read)(const Json&));
-// Puts each item into the bag, silently, and gives them all.
+// Puts each item into the bag, silently, and gives copies of them for display.
 BagItemList AddItems(const Json& items);
 
 // Does nothing while a reward popup is open.

@@ -6,6 +6,7 @@
 class UILoginPanel : public UIPanelBase {
 public:
     void SelectServer(int id);
+    void ShowLoggedOut() { ShowButtons(false); }
 
 private:
     void AddUIListeners() override;
@@ -13,7 +14,6 @@ private:
     void OnOpen(const Args&) override;
 
     void ShowLoggedIn() { ShowButtons(true); }
-    void ShowLoggedOut() { ShowButtons(false); }
     void ShowButtons(bool isLoggedIn);
     void OnServerSelected();
 };
