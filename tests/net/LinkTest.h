@@ -10,6 +10,7 @@
 #include "net/GameClientManager.h"
 #include "net/SDKManager.h"
 #include "support/EngineTest.h"
+#include "ui/PanelRegistry.h"
 #include "ui/UIManager.h"
 
 // The client with its tables and screens and the token "T", but not started, against a server that the test plays.
@@ -24,7 +25,14 @@ protected:
         UIManager::Instance().Init();
         UIManager::Instance().PushUIRes(Templates::LoadAll("UI"));
         PoolManager::Push(Templates::LoadAll("Prefabs/Model"));
+        for (const char* screen : {"UIMainPanel", "UILevelPanel", "UILvUpPanel"}) UseBlankScreen(screen);
         Sdk.Token = "T";
+    }
+
+    // For screens that would need a whole role to show, or make requests of their own.
+    void UseBlankScreen(const std::string& screen) {
+        PanelRegistry::Instance().Factories[screen] = [] { return std::make_unique<UIPanelBase>(); };
+        UIManager::Instance().PushUIRes({Build("<CanvasGroup name='" + screen + "'/>")});
     }
 
     static bool IsOpen(const std::string& screen) { return UIManager::Instance().GetPanel(screen) != nullptr; }

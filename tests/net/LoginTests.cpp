@@ -119,6 +119,15 @@ TEST_F(Login, EntersOnceHoweverOftenAskedAndEvenWhenEveryFeatureIsRefused) {
     EXPECT_THAT(Server.AcceptAll(), ElementsAre("/role/heartbeat"));
 }
 
+TEST_F(Login, ALevelBelowTheLastOneShownIsNoLevelUp) {
+    SaveData::Instance().PreLv = 30;
+    Enter();
+    RunFor(1.1);
+    UIHandle::ShowItemList();
+    EXPECT_TRUE(IsOpen("UILevelPanel"));
+    EXPECT_FALSE(IsOpen("UILvUpPanel"));
+}
+
 TEST_F(Login, ARefusedLogoutStillLeavesNothingForTheNextRole) {
     Enter();
     RunFor(1.1);

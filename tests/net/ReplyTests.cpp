@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/config/ChallengeTables.h"
 #include "data/config/GlobalConst.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
@@ -58,12 +59,25 @@ TEST_F(Replies, AClaimIsMarkedOnlyOnSuccess) {
 }
 
 TEST_F(Replies, TheTowerTeamIsSavedWheneverItDiffersFromTheServers) {
-    Role.RefreshTowerData(0, {}, {"a", "b"});
-    for (const auto& [first, isSent] : {std::pair{"a", false}, {"c", true}, {"c", false}, {"a", true}}) {
+    for (const auto& [first, isSent] : {std::pair{"", false}, {"girl", true}, {"girl", false}, {"", true}}) {
         Role.TowerTeamAtk[0] = first;
         Game.SaveTowerTeam();
         EXPECT_EQ(Server.AcceptAll().size(), isSent ? 1u : 0u) << first;
     }
+}
+
+TEST_F(Replies, AWonFloorLeadsToTheNextOnesEditorIfThereIsOne) {
+    for (const char* screen : {"UITowerPanel", "UITowerLayerPanel", "UITowerTeamEditorPanel"}) UseBlankScreen(screen);
+    const int top = static_cast<int>(TowerCfg::GetGroupDataListByGroupId("Group_TowerID", 1).size());
+    for (const int floor : {top - 1, top}) {
+        UIManager::Instance().CloseAllPanel();
+        Game.TowerBattleWin(1, floor);
+        Server.Accept();
+        EXPECT_EQ(Role.TowerMaxLayerDict[1], floor + 1);
+        EXPECT_TRUE(IsOpen("UITowerLayerPanel"));
+        EXPECT_EQ(IsOpen("UITowerTeamEditorPanel"), floor < top);
+    }
+    EXPECT_EQ(Role.TowerChallengeCount, 2);
 }
 
 TEST_F(Replies, RosterRoomIsAskedForAndChargedOnTheReply) {

@@ -27,6 +27,7 @@ TEST(Credentials, FallBackToAnOwnerOnlyFileWhenTheSessionBusNeverAnswers) {
     secondRun.Open(folder.Path, Credentials::Storage::KeyringOrFile);
     EXPECT_EQ(secondRun.Get("sign"), "secret");
     EXPECT_EQ(fs::status(folder.Path / "credentials.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
     close(silentBus);
 }
 
