@@ -33,7 +33,8 @@ void Buff::Init(const BuffCfg& cfg, const CharacterPtr& origin, const CharacterP
 void Buff::Mount() {
     const CharacterPtr target = Target();
     for (const int id : m_Cfg->SonBuff) {
-        if (BuffPtr subBuff = BuffHandle::MountBuff(id, _origin, target, OriginSkillId)) _subBuffList.push_back(std::move(subBuff));
+        if (BuffPtr subBuff = BuffHandle::MountBuff(id, _origin, target, OriginSkillId))
+            _subBuffList.push_back(std::move(subBuff));
     }
     _isMounted = true;
     if (target) {
@@ -51,7 +52,7 @@ void Buff::Update(int deltaMs) {
     _triggerTimeCount += deltaMs;
     if (_triggerTimeCount >= 1000) {
         _triggerTimeCount -= 1000;
-        if (const CharacterPtr target = Target()) OnTrigger(*target);
+        Trigger();
     }
     if (ResidueTime() <= 0) Demount();
 }
@@ -81,6 +82,10 @@ void Buff::RefreshLifeTime() {
     if (const CharacterPtr target = Target()) target->RefreshStatusBuffLife(*this);
 }
 
+void Buff::Trigger() {
+    if (const CharacterPtr target = Target()) OnTrigger(*target);
+}
+
 void Buff::Boom(float ratio) {
     if (const CharacterPtr target = Target()) OnBoom(*target, ratio);
     Demount();
@@ -97,6 +102,14 @@ void Buff::Demount() {
         PlayerManager::Instance().DemountBuff(self);
     }
     PoolManager::DeSpawn(self);
+}
+
+void Buff::OwnerUseSkill(const CharacterPtr& user) {
+    if (user == Target()) Demount();
+}
+
+void Buff::OnOriginDeath(const CharacterPtr& dead) {
+    if (dead == _origin) Demount();
 }
 
 void Buff::OnDeSpawn() {

@@ -32,9 +32,14 @@ public:
     void AddLayer(const CharacterPtr& origin, int addLayer, const std::vector<float>& valueList = {});
     void RemoveLayer(int layer);
     void RefreshLifeTime();
+    // What the buff does each second.
+    void Trigger();
     // Spends the buff at once.
     void Boom(float ratio);
     void Demount();
+    // These end the buff if that fighter is its target, or its origin.
+    void OwnerUseSkill(const CharacterPtr& user);
+    void OnOriginDeath(const CharacterPtr& dead);
 
     void OnDeSpawn() override;
 

@@ -10,6 +10,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/fighters/Character.h"
 #include "data/config/SkillTables.h"
+#include "engine/scene/Node.h"
 
 BuffEffect::BuffEffect(int statusType, const CharacterPtr& owner)
     : _effectCfg(BuffEffectsCfg::GetDataById(statusType)), _owner(owner) {}
@@ -17,7 +18,8 @@ BuffEffect::BuffEffect(int statusType, const CharacterPtr& owner)
 void BuffEffect::Mount(int lifeTimeMs) {
     _lifeTimeMs = lifeTimeMs;
     if (!_effectCfg) return;
-    _mountEffect = EffectManager::Instance().CreateEffect(_effectCfg->StartEffects, _owner.lock(), false, {}, lifeTimeMs);
+    _mountEffect =
+        EffectManager::Instance().CreateEffect(_effectCfg->StartEffects, _owner.lock(), false, {}, lifeTimeMs);
     SyncEffectBuffs();
 }
 
@@ -36,6 +38,11 @@ void BuffEffect::Demount() {
 void BuffEffect::ForceDemount() {
     _count = 0;
     EffectManager::Instance().DestroyEffect(std::exchange(_mountEffect, {}).lock());
+}
+
+void BuffEffect::SetVisible(bool visible) {
+    const EffectPtr effect = _mountEffect.lock();
+    if (effect && effect->Go()) effect->Go()->SetActive(visible);
 }
 
 // Raises the effect buffs to the status's layers, never lowers them, and mounts again any that has gone on its own.

@@ -22,8 +22,11 @@ public:
     // One buff fewer; the last one ends the status.
     void Demount();
     void ForceDemount();
+    void Hide() { SetVisible(false); }
+    void Show() { SetVisible(true); }
 
 private:
+    void SetVisible(bool visible);
     void SyncEffectBuffs();
 
     const BuffEffectsCfg* _effectCfg;

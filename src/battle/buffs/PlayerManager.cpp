@@ -9,7 +9,7 @@ BuffPtr PlayerManager::GetBuff(int buffId) const {
 
 void PlayerManager::MountBuff(const BuffPtr& buff) { _buffDict[buff->BuffId()] = buff; }
 
-void PlayerManager::DemountBuff(const BuffPtr& buff) { _buffDict.erase(buff->BuffId()); }
+void PlayerManager::DemountBuff(const BuffPtr& buff) { DemountBuffById(buff->BuffId()); }
 
 void PlayerManager::RemoveBuffLayer(int buffId, int layer) {
     if (const BuffPtr buff = GetBuff(buffId)) buff->RemoveLayer(layer);

@@ -11,6 +11,8 @@ public:
     BuffPtr GetBuff(int buffId) const;
     void MountBuff(const BuffPtr& buff);
     void DemountBuff(const BuffPtr& buff);
+    // Forgets the buff without demounting it.
+    void DemountBuffById(int buffId) { _buffDict.erase(buffId); }
     void RemoveBuffLayer(int buffId, int layer);
     void ClearBuffs();
 

@@ -52,7 +52,10 @@ void Bullet::Damage(const CharacterPtr& target) {
     }
 
     if (!m_Cfg.HitSound.empty()) AudioManager::Instance().PlayAudio(m_Cfg.HitSound, E_AudipClipType::Audio);
-    EffectManager::Instance().CreateEffect(m_Cfg.HitEffects, target, false, {}, CeilToInt(m_Cfg.HitEffectsCycle * 1000));
+    if (m_Cfg.HitEffects.empty()) return;
+    EffectManager::Instance().RecordEffect(m_Shot.Owner->CharacterType, m_Cfg.HitEffects);
+    EffectManager::Instance().CreateEffect(m_Cfg.HitEffects, target, false, {},
+                                           CeilToInt(m_Cfg.HitEffectsCycle * 1000));
 }
 
 FollowBullet::FollowBullet(const BulletCfg& cfg, Shot shot, Node* model)

@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/templates/Templates.h"
 #include "framework/AdvDebug.h"
+#include "framework/PoolManager.h"
 
 EffectPtr EffectManager::CreateEffect(const std::string& effectName, Vec2 pos, int lifeTimeMs, float scaleRatio) {
     if (effectName.empty()) return nullptr;
@@ -22,8 +23,8 @@ EffectPtr EffectManager::CreateEffect(const std::string& effectName, Vec2 pos, i
     return _ctrlList.emplace_back(std::make_shared<EffectCtrl>(effectName, effect, lifeTimeMs));
 }
 
-EffectPtr EffectManager::CreateEffect(const std::string& effectName, const CharacterPtr& owner, bool rotate, Vec2 offest,
-                                      int lifeTimeMs, float scaleRatio) {
+EffectPtr EffectManager::CreateEffect(const std::string& effectName, const CharacterPtr& owner, bool rotate,
+                                      Vec2 offest, int lifeTimeMs, float scaleRatio) {
     if (!owner || owner->IsDisposed()) return nullptr;
     const auto isTheSame = [&](const EffectPtr& ctrl) {
         return ctrl->Owner() == owner && ctrl->EffectName == effectName && ctrl->Go();
@@ -48,4 +49,13 @@ void EffectManager::Update(int deltaMs) {
 
 void EffectManager::Dispose() {
     for (const EffectPtr& ctrl : std::exchange(_ctrlList, {})) ctrl->Dispose();
+}
+
+void EffectManager::ResetEffectPool(const std::map<std::string, int>& counts) {
+    for (const auto& [side, names] : _effectDict) {
+        for (const std::string& name : names) {
+            if (!counts.contains(name)) PoolManager::ClearPool(name);
+        }
+    }
+    for (const auto& [name, count] : counts) PoolManager::Preload(name, count);
 }

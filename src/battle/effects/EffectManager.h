@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,12 @@ public:
     void Update(int deltaMs);
     void Dispose();
 
+    // Notes that a side has used an effect, for ResetEffectPool.
+    void RecordEffect(E_CharacterType side, const std::string& effectName) { _effectDict[side].insert(effectName); }
+    // Drops the pools of the noted effects that are not listed, and preloads so many of those that are.
+    void ResetEffectPool(const std::map<std::string, int>& counts);
+
 private:
     std::vector<EffectPtr> _ctrlList;
+    std::map<E_CharacterType, std::set<std::string>> _effectDict;
 };

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include "engine/core/Text.h"
 
 // A formula that cannot be read or does not evaluate.
 struct FormulaError : std::runtime_error {
@@ -25,6 +28,13 @@ public:
         const float value = Peek();
         _valueStack.pop_back();
         return value;
+    }
+
+    // From the top down, for debugging.
+    std::string ValueStr() const {
+        std::string text;
+        for (const float value : _valueStack) text.insert(0, "  " + ToText(value));
+        return text;
     }
 
     const std::int64_t OwnerUid;

@@ -18,6 +18,7 @@ void EffectSkillAction::Execute() {
     for (const CharacterPtr& target : LivingTargets()) {
         _ctrl = m_Data.BoolValue1 ? effects.CreateEffect(name, target, m_Data.BoolValue2, offset, m_Data.IntValue1)
                                   : effects.CreateEffect(name, target->Position() + offset, m_Data.IntValue1);
+        if (!m_Data.BoolValue1) effects.RecordEffect(Owner()->CharacterType, name);
     }
 }
 
