@@ -5,6 +5,7 @@ void RegisterEverything() {
     RegisterLogin();
     RegisterBattle();
     RegisterHeroScreens();
+    RegisterRoleScreens();
     RegisterTownScreens();
     RegisterServiceScreens();
 }

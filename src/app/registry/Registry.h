@@ -5,6 +5,7 @@ void RegisterFramework();
 void RegisterLogin();
 void RegisterBattle();
 void RegisterHeroScreens();
+void RegisterRoleScreens();
 void RegisterTownScreens();
 void RegisterServiceScreens();
 
