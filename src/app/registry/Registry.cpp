@@ -6,6 +6,7 @@ void RegisterEverything() {
     RegisterBattle();
     RegisterHeroScreens();
     RegisterRoleScreens();
+    RegisterChallengeScreens();
     RegisterTownScreens();
     RegisterServiceScreens();
 }

@@ -6,6 +6,7 @@ void RegisterLogin();
 void RegisterBattle();
 void RegisterHeroScreens();
 void RegisterRoleScreens();
+void RegisterChallengeScreens();
 void RegisterTownScreens();
 void RegisterServiceScreens();
 
