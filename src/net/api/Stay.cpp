@@ -16,6 +16,7 @@
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
 #include "net/login/UILoginPanel.h"
+#include "screens/service/signin/UISignInPanel.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/UIGuidePanel.h"
@@ -42,7 +43,7 @@ void ShowOfflineIncome(const Json& items) {
     GameClientManager::Instance().GetItemList(items.AsText(), true, !isSignInFirst, title);
     if (!isSignInFirst) return;
     UIHandle::PushGetItemListData(items.AsText(), title);
-    UIManager::Instance().OpenPanel("UISignInPanel", true, E_PanelLayer::Middle);
+    UIManager::Instance().OpenPanel<UISignInPanel>(true, E_PanelLayer::Middle);
 }
 
 void RecordFirstEntry() {

@@ -4,6 +4,7 @@
 #include "net/GameClientManager.h"
 #include "net/SDKManager.h"
 #include "net/login/UIServerPanel.h"
+#include "screens/service/notice/UINoticePanel.h"
 #include "ui/UIManager.h"
 
 void UILoginPanel::SelectServer(int id) { SDKManager::Instance().SelectServer(id); }
@@ -13,7 +14,7 @@ void UILoginPanel::AddUIListeners() {
     OnClick("Button_Logout", [] { SDKManager::Instance().Logout(); });
     OnClick("Button_EnterGame", [] { GameClientManager::Instance().EnterGame(); });
     OnClick("Button_CurServer", [] { UIManager::Instance().OpenPanel<UIServerPanel>(true, E_PanelLayer::Bottom); });
-    OnClick("Button_Notice", [] { UIManager::Instance().OpenPanel("UINoticePanel", true, E_PanelLayer::Middle); });
+    OnClick("Button_Notice", [] { UIManager::Instance().OpenPanel<UINoticePanel>(true, E_PanelLayer::Middle); });
 }
 
 void UILoginPanel::OnOpen(const Args&) {

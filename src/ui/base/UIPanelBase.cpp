@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Visual.h"
+#include "screens/service/settings/UISettingPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -68,7 +69,7 @@ void UIPanelBase::Update(int) {
     if (IsFocus && Input::Instance().TakeBackPress()) OnPressExit();
 }
 
-void UIPanelBase::OnPressExit() { UIManager::Instance().OpenPanel("UISettingPanel", true, E_PanelLayer::Middle); }
+void UIPanelBase::OnPressExit() { UIManager::Instance().OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle); }
 
 void UIPanelBase::OpenAnim(Action callback) { FadeTo(1, FadeSeconds, std::move(callback)); }
 
