@@ -1,34 +1,53 @@
 #include "battle/director/BattleScreens.h"
 
+#include "data/items/BagItem.h"
+#include "framework/TextHandle.h"
+#include "screens/hero/level/UILevelPanel.h"
+#include "screens/hero/main/UIMainPanel.h"
+#include "ui/UIManager.h"
+#include "ui/popups/UIGetRewardPanel.h"
+
 namespace BattleScreens {
 
+namespace {
+
+Handle<UILevelPanel> LevelScreen() { return UIManager::Instance().GetPanel<UILevelPanel>(); }
+
+void SelectTab(E_MainTabType tab) {
+    if (const auto tabs = UIManager::Instance().GetPanel<UIMainPanel>()) tabs->SelectTab(tab);
+}
+
+}  // namespace
+
 bool BattleMask(Action callback) {
-    // WIRE(UILevelPanel): if the level panel exists, return panel->BattleMask(std::move(callback));
+    if (const auto screen = LevelScreen()) return screen->BattleMask(std::move(callback));
     callback();
     return true;
 }
 
-void SetBattleProgress([[maybe_unused]] int clearCount) {
-    // WIRE(UILevelPanel): panel->SetBattleProgress(clearCount);
+void SetBattleProgress(int clearCount) {
+    if (const auto screen = LevelScreen()) screen->SetBattleProgress(clearCount);
 }
 
-void RefreshChapterAndLevel([[maybe_unused]] int chapter, [[maybe_unused]] int level) {
-    // WIRE(UILevelPanel): panel->RefreshChapterAndLevel(chapter, level);
+void RefreshChapterAndLevel(int chapter, int level) {
+    if (const auto screen = LevelScreen()) screen->RefreshChapterAndLevel(chapter, level);
 }
 
-void SetBossBattleState([[maybe_unused]] bool show, [[maybe_unused]] bool skillShow) {
-    // WIRE(UILevelPanel): panel->SetBossBattleState(show, skillShow);
+void SetBossBattleState(bool show, bool skillShow) {
+    if (const auto screen = LevelScreen()) screen->SetBossBattleState(show, skillShow);
 }
 
-void SelectLevelTab() {
-    // WIRE(UIMainPanel): SelectTab(E_MainTabType::Level);
-}
+void SelectLevelTab() { SelectTab(E_MainTabType::Level); }
 
-void ShowTowerDefeat([[maybe_unused]] int towerId, [[maybe_unused]] int towerLayer) {
-    // WIRE(UIMainPanel): SelectTab(E_MainTabType::Battle);
-    // WIRE(UITowerPanel): open UITowerPanel, UITowerLayerPanel {towerId}, UITowerTeamEditorPanel {towerId, towerLayer}
-    // (bottom layer, no animation), then UIGetRewardPanel on the middle layer with
-    // {E_RewardType::Item, BagItemList(), "<color=#5E8CB4>" + TextHandle::GetText("挑战失败") + "</color>"}
+void ShowTowerDefeat(int towerId, int towerLayer) {
+    if (!LevelScreen()) return;
+    SelectTab(E_MainTabType::Battle);
+    UIManager& screens = UIManager::Instance();
+    screens.OpenPanel("UITowerPanel", false, E_PanelLayer::Bottom);
+    screens.OpenPanel("UITowerLayerPanel", false, E_PanelLayer::Bottom, {towerId});
+    screens.OpenPanel("UITowerTeamEditorPanel", false, E_PanelLayer::Bottom, {towerId, towerLayer});
+    const std::string title = "<color=#5E8CB4>" + TextHandle::GetText("挑战失败") + "</color>";
+    screens.OpenPanel<UIGetRewardPanel>(false, E_PanelLayer::Middle, {E_RewardType::Item, BagItemList(), title});
 }
 
 }  // namespace BattleScreens
