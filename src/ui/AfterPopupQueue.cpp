@@ -3,6 +3,7 @@
 #include "data/progress/GuideManager.h"
 #include "framework/SaveData.h"
 #include "net/GameClientManager.h"
+#include "screens/hero/level/UILvUpPanel.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 
@@ -47,7 +48,7 @@ void UIHandle::ShowItemList() {
         waiting.RewardLists.pop_front();
         GameClientManager::Instance().GetItemList(rewards.arrayStr, false, true, rewards.title);
     } else if (waiting.PreLv > 0) {
-        UIManager::Instance().OpenPanel("UILvUpPanel", false, E_PanelLayer::Middle, {waiting.PreLv, waiting.CurLv});
+        UIManager::Instance().OpenPanel<UILvUpPanel>(false, E_PanelLayer::Middle, {waiting.PreLv, waiting.CurLv});
         waiting.PreLv = -1;
         SaveData::Instance().PreLv = waiting.CurLv;
         SaveData::Save();

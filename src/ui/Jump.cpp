@@ -4,20 +4,23 @@
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "screens/hero/main/UIMainPanel.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 constexpr std::string_view BottomScreens[] = {
-    "UISelectGirlPanel", "UIWarehouseGirlPanel", "UIGirlEggPanel",    "UITeamEditorPanel",   "UITownPanel",  "UIRolePanel",
-    "UISpecialBattlePanel", "UIBossBattlePanel", "UIGirlBattlePanel", "UIBuildingListPanel", "UILevelPanel",
+    "UISelectGirlPanel", "UIWarehouseGirlPanel", "UIGirlEggPanel",       "UITeamEditorPanel",
+    "UITownPanel",       "UIRolePanel",          "UISpecialBattlePanel", "UIBossBattlePanel",
+    "UIGirlBattlePanel", "UIBuildingListPanel",  "UILevelPanel",
 };
 
 constexpr std::string_view MiddleScreens[] = {
-    "UIQuickGuaJiPanel", "UIGetGirlPanel", "UIItemPanel", "UIResolvePanel", "UISuitPanel", "UISuitStonePanel",
-    "UIGirlDataPanel", "UIPayPanel", "UIBagPanel", "UINoticePanel", "UISeizeSettingPanel", "UIMailPanel", "UIShopPanel",
-    "UIBuildPanel", "UIEggListPanel", "UIMonsterGirlSelectPanel", "UISkinPanel", "UISlotUpgradePanel",
+    "UIQuickGuaJiPanel",        "UIGetGirlPanel",  "UIItemPanel",        "UIResolvePanel", "UISuitPanel",
+    "UISuitStonePanel",         "UIGirlDataPanel", "UIPayPanel",         "UIBagPanel",     "UINoticePanel",
+    "UISeizeSettingPanel",      "UIMailPanel",     "UIShopPanel",        "UIBuildPanel",   "UIEggListPanel",
+    "UIMonsterGirlSelectPanel", "UISkinPanel",     "UISlotUpgradePanel",
 };
 
 E_PanelLayer JumpLayerOf(const std::string& panelName) {
@@ -49,7 +52,7 @@ void UIHandle::Jump(int jumpId) {
     if (const auto button = panel->GetUI<Button>(jump->Button)) Mark(*button, jump->Effect);
 }
 
-Handle<UIPanelBase> UIHandle::JumpToPanel([[maybe_unused]] E_MainTabType type, const std::string& panelName) {
-    // WIRE(UIMainPanel): if (const auto tabs = UIManager::Instance().GetPanel<UIMainPanel>()) tabs->SelectTab(type);
+Handle<UIPanelBase> UIHandle::JumpToPanel(E_MainTabType type, const std::string& panelName) {
+    if (const auto tabs = UIManager::Instance().GetPanel<UIMainPanel>()) tabs->SelectTab(type);
     return UIManager::Instance().OpenPanel(panelName, false, JumpLayerOf(panelName));
 }

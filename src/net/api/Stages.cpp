@@ -10,6 +10,7 @@
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/hero/level/UIQuickGuaJiPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -41,7 +42,7 @@ bool IsRosterFull() {
 
 void OnQuickGuaJiInfo(const Json& reply) {
     GameDataManager::Instance().SetQuickGuaJiCount(reply["use_count"].AsInt());
-    UIManager::Instance().OpenPanel("UIQuickGuaJiPanel", true, E_PanelLayer::Middle);
+    UIManager::Instance().OpenPanel<UIQuickGuaJiPanel>(true, E_PanelLayer::Middle);
 }
 
 void OnQuickGuaJi(const Json& reply) {
@@ -49,7 +50,7 @@ void OnQuickGuaJi(const Json& reply) {
     AddItems(reply["consume_item_list"]);
     GameDataManager& role = GameDataManager::Instance();
     role.SetQuickGuaJiCount(role.QuickAFKCount + 1);
-    if (const Handle<UIPanelBase> offer = UIManager::Instance().GetPanel("UIQuickGuaJiPanel")) offer->Refresh();
+    if (const auto offer = UIManager::Instance().GetPanel<UIQuickGuaJiPanel>()) offer->Refresh();
 }
 
 void OnUpdateDayBoss(const Json& reply) {

@@ -17,6 +17,8 @@
 #include "net/api/ReplyItems.h"
 #include "net/login/UILoginPanel.h"
 #include "screens/service/signin/UISignInPanel.h"
+#include "screens/hero/level/UILevelPanel.h"
+#include "screens/hero/main/UIMainPanel.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/UIGuidePanel.h"
@@ -61,8 +63,8 @@ void MoveIntoGame(const Json& reply) {
     UIManager& screens = UIManager::Instance();
     GameDataManager& role = GameDataManager::Instance();
     screens.ClosePanel<UILoginPanel>(false);
-    screens.OpenPanel("UIMainPanel", false, E_PanelLayer::Middle);
-    screens.OpenPanel("UILevelPanel", false, E_PanelLayer::Bottom);
+    screens.OpenPanel<UIMainPanel>(false, E_PanelLayer::Middle);
+    screens.OpenPanel<UILevelPanel>(false, E_PanelLayer::Bottom);
     BattleManager::Instance().Init();
     role.SetChapterAndLevel(reply["chapter"].AsInt(), reply["level"].AsInt());
 
@@ -78,7 +80,7 @@ void ReturnToLogin() {
     UIHandle::ClearAfterPopupQueue();
     UIGuidePanel::ForgetWaitingStep();
     GuideManager::Instance().ExitGuide();
-    // WIRE(UIMainPanel): if (const auto tabs = screens.GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Level);
+    if (const auto tabs = screens.GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Level);
 
     const Handle<UIPanelBase> login = screens.OpenPanel<UILoginPanel>(false, E_PanelLayer::Bottom);
     for (const Handle<UIPanelBase>& panel : screens.OpenPanels()) {

@@ -6,6 +6,7 @@
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/hero/main/UIMainPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -33,7 +34,7 @@ void ClimbTo(int towerId, int floor) {
     role.RefreshTowerData(role.TowerChallengeCount + 1, role.TowerMaxLayerDict, EditedTeam());
 
     UIManager& screens = UIManager::Instance();
-    // WIRE(UIMainPanel): if (const auto tabs = screens.GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Battle);
+    if (const auto tabs = screens.GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Battle);
     screens.OpenPanel("UITowerPanel", false, E_PanelLayer::Bottom);
     screens.OpenPanel("UITowerLayerPanel", false, E_PanelLayer::Bottom, {towerId});
     if (TowerCfg::GetExact(towerId, floor)) {
@@ -55,5 +56,6 @@ void GameClientManager::TowerBattleWin(int towerId, int layer, ReplyHandler call
 void GameClientManager::SaveTowerTeam() {
     if (!GameDataManager::Instance().IsTowerTeamChanged()) return;
     const std::vector<std::string> team = EditedTeam();
-    Post("/tower/towerTeam", {{"tower_team", team}}, {Then([team] { GameDataManager::Instance().RecordServerTowerTeam(team); })});
+    Post("/tower/towerTeam", {{"tower_team", team}},
+         {Then([team] { GameDataManager::Instance().RecordServerTowerTeam(team); })});
 }

@@ -4,7 +4,7 @@
 #include "data/config/HeroTables.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Text.h"
-#include "screens/hero/cells/SimpleAttrItem.h"
+#include "screens/hero/role/SimpleAttrItem.h"
 #include "ui/UIHandle.h"
 
 void UILvUpPanel::OnOpen(const Args& args) {
