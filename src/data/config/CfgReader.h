@@ -18,6 +18,11 @@ public:
         : _field(field),
           _store([](void* to, std::string_view cell) { *static_cast<T*>(to) = CfgCell::GetValue<T>(cell); }) {}
 
+    template <class... T>
+    static std::vector<CfgField> ListOf(T&... fields) {
+        return {CfgField(&fields)...};
+    }
+
     void Store(std::string_view cell) const { _store(_field, cell); }
 
 private:

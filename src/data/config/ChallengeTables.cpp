@@ -1,6 +1,6 @@
 #include "data/config/ChallengeTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(BossBattleCfg, Id, Level, BossName, BossId, BossLevel, BossAttr, Boss2, BossLevel2, BOSSAttributeSet2,
           BossDes, BossImag, RewardGroup, Reward, Map);

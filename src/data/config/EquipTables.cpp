@@ -1,6 +1,6 @@
 #include "data/config/EquipTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(EquipEntryCfg, Id, Quality, Attr, Num);
 CFG_TABLE(EquipEntryLibraryCfg, Group_id, EntryId, Weight);

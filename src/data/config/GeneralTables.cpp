@@ -1,6 +1,6 @@
 #include "data/config/GeneralTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(GlobalConstCfg, Id, Parm);
 CFG_TABLE(TextCfg, Id, Simplified_Chinese, Traditional_Chinese, English, Japanese, Korean);

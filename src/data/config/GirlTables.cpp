@@ -1,6 +1,6 @@
 #include "data/config/GirlTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(MonsterGirlCfg, Id, Name, Icon, Avatar, Race, ResolveItem, ResolveGroup, RaceTalent, Talent, TalentNum, Skill,
           OrdinaryAttack, AttSet, Hp_Max, PhysicalDefense, MagicDefense, PhysicalAttack, MagicAttack, AttackSpeed,

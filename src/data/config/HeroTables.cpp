@@ -1,6 +1,6 @@
 #include "data/config/HeroTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(AttrCfg, Id, Name, CombatPowerType, CombatPower, Max, Min, Show, FloatNum, ExpandInformations);
 CFG_TABLE(LvCfg, Id, Exp, ExpShare, Hp_Max, PhysicalDefense, MagicDefense, Physicalattack, MagicAttack);

@@ -1,6 +1,6 @@
 #include "data/config/ItemTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(ItemCfg, Id, Name, Lv, Grade, Res, Source, SpecialResName, SpecialRes, Type, TypeValue, Icon, CostType,
           CostValue, SellType, SellValue, ExpandInformationType, ExpandInformationParameters, Sheath, CommonAttackId,

@@ -1,6 +1,6 @@
 #include "data/config/QuestTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(TaskCfg, Id, Text, Type, TypeValue, Reward, Skip);
 CFG_TABLE(DailyTaskCfg, Id, Type, Value, Res, Reward, Skip);

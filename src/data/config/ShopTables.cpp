@@ -1,6 +1,6 @@
 #include "data/config/ShopTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(StoreCfg, Id, Name, Currency, FreshType, FreshTime, FreshCost, OpenTime, CloseTime, GoodsList, GoodsFreshNum);
 CFG_TABLE(GoodsCfg, Id, Name, Icon, ItemId, ItemNum, CostType, PayId, OriginalPrice, Price, OpenTime, CloseTime,

@@ -1,6 +1,6 @@
 #include "data/config/SkillTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(SkillCfg, Group_Id, Group_Lv, Name, Icon, Res, SkillType, AttackAnimation, TriggerType, TriggerValue, Time,
           SkillProcessGroup, Cd, Passivity);

@@ -1,6 +1,6 @@
 #include "data/config/StageTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(SectionCfg, Id, Chapter, ChapterName, ChapterMap, Music);
 CFG_TABLE(GameLevelCfg, Group_ChapterID, Group_LevelID, Enemy, Monster, MonsterWeight, MonsterLevel, AttributeSet, Boss,

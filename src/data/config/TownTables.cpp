@@ -1,6 +1,6 @@
 #include "data/config/TownTables.h"
 
-#include "data/config/CfgTable.h"
+#include "data/config/CfgSchema.h"
 
 CFG_TABLE(ArchitectureCfg, Group_Id, Group_Lv, Name, ChangeType, BaseAttr, ChangeParm, ChangeTxt, LevelUpGold,
           LevelUpCost, PlayerLevelLimit);
