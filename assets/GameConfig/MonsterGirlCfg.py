@@ -20,7 +20,7 @@ def rows():
             Id=girl.id,
             Name=girl.name,
             Icon="Sprites/Girl/" + girl.art,
-            Avatar="Sprites/Girl/" + girl.art,
+            Avatar="Sprites/Portrait/" + girl.art,
             Race=girl.race,
             RaceTalent=girl.race,
             Talent=girl.grade,

@@ -8,5 +8,6 @@ void RegisterEverything() {
     RegisterRoleScreens();
     RegisterChallengeScreens();
     RegisterTownScreens();
+    RegisterGirlScreens();
     RegisterServiceScreens();
 }

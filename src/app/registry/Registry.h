@@ -8,6 +8,7 @@ void RegisterHeroScreens();
 void RegisterRoleScreens();
 void RegisterChallengeScreens();
 void RegisterTownScreens();
+void RegisterGirlScreens();
 void RegisterServiceScreens();
 
 /// All of the above.

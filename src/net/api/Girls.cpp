@@ -9,6 +9,8 @@
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/town/girls/UIGetGirlPanel.h"
+#include "screens/town/girls/UIWarehouseGirlPanel.h"
 #include "ui/TipHandle.h"
 #include "ui/UIManager.h"
 
@@ -30,7 +32,7 @@ std::optional<RosterOffer> ReadRosterOffer() {
 void OnAddGirlCountSuccess(const RosterOffer& offer) {
     Spend(offer.ItemId, offer.Price);
     GameDataManager::Instance().GirlMaxCount += offer.Places;
-    // WIRE(UIWarehouseGirlPanel): if (const auto roster = UIManager::Instance().GetPanel<UIWarehouseGirlPanel>()) roster->RefreshGirlWarehouseSize();
+    if (const auto roster = UIManager::Instance().GetPanel<UIWarehouseGirlPanel>()) roster->RefreshGirlWarehouseSize();
     Raise(EventKey::RefreshCurrency);
 }
 
@@ -43,7 +45,7 @@ void RefreshHatchList(const Json& reply) {
     GameDataManager::Instance().RefreshEgg(ReadEach(reply["eggs"], ReadEgg));
     const BagItemList hatched = ReadItems(reply["monster_girls"], GameDataManager::CreateGirlItem);
     for (const BagItemPtr& girl : hatched) ItemHandle::AddNewBagItem(girl);
-    if (!hatched.empty()) UIManager::Instance().OpenPanel("UIGetGirlPanel", false, E_PanelLayer::Middle, {hatched});
+    if (!hatched.empty()) UIManager::Instance().OpenPanel<UIGetGirlPanel>(false, E_PanelLayer::Middle, {hatched});
     AddItems(reply["item_list"]);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "screens/town/girls/GirlSheet.h"
+#include "ui/base/UIPanelBase.h"
+
+/// One of the player's girls in detail, with arrows to the others. Argument: her BagItem.
+class UISelectGirlPanel : public UIPanelBase {
+private:
+    void GetUIComponents() override { _sheet.Init(GetNode()); }
+    void AddUIListeners() override;
+    void OnOpen(const Args& args) override;
+    void RefreshMonsterGirlData();
+    /// Moves that many girls along the roster, round its ends.
+    void Step(int offset);
+    void OnClickMonsterLevelUp() const;
+    /// Opens the equipment of a slot, counted from the weapon's.
+    void ClickGirlEquip(int index) const;
+
+    GirlSheet _sheet;
+    BagItemList _girlItemList;
+    BagItemPtr _curGirlBagItem;
+};
