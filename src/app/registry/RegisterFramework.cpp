@@ -32,6 +32,7 @@
 #include "ui/widgets/FeatureMarkers.h"
 #include "ui/widgets/LongClickButton.h"
 #include "ui/widgets/SimpleClick.h"
+#include "ui/widgets/SliderStepper.h"
 #include "ui/widgets/SpecialScrollRect.h"
 #include "ui/widgets/UIAction.h"
 #include "ui/widgets/UIAudioButton.h"
@@ -51,7 +52,7 @@ void RegisterFramework() {
     // Controls
     ComponentRegistry::Add<UIAction, SimpleClick, LongClickButton, UIAudioButton, DropdownArrow, UnlockGo, LockGo>();
     ComponentRegistry::Add<UIButtonExtend, UIButtonExtendWithAlphaRaycastTest, UIToggleExtend, UIToggleText>();
-    ComponentRegistry::Add<SpecialScrollRect, UIScrollRect>();
+    ComponentRegistry::Add<SliderStepper, SpecialScrollRect, UIScrollRect>();
 
     // Items and their popups
     PanelRegistry::Add<UIGetRewardPanel, UIItemPanel>();
