@@ -13,7 +13,7 @@ def quests(day):
     yield 2, [25 * day], f"装备位累计强化{25 * day}级", 10004, (GOLD, 2000 * day)
     yield 4, [SMITHY, day + 1], f"铁匠铺升到{day + 1}级", 10006, (SUPPLY_CRATE, day)
     if day % 2:
-        yield 7, [3 * day], f"捕捉{3 * day}位魔物娘", 10002, (CAKE, 5 * day)
+        yield 7, [3 * day], f"捕捉{3 * day}位魔物娘", 10002 if day < 7 else 10016, (CAKE, 5 * day)
     else:
         yield 18, [2 * day], f"在试炼之塔获胜{2 * day}次", 10013, (chip_box(day // 2 + 1), 1)
 
