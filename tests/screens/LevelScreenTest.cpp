@@ -34,7 +34,7 @@ TEST_F(LevelScreenTest, AnExitConfirmedAfterTheFightDoesNothing) {
     Play(R"(gone UILevelPanel/Button_Boss
             tap UILevelPanel/Button_Run
             see UIEnterPanel 退出后不会消耗挑战次数或道具
-            tap UIGetRewardPanel/Button_Close
+            see UIGetRewardPanel
             see UILevelPanel/Button_Boss
             gone UILevelPanel/Image_BattleMask
             tap UIEnterPanel/Button_Enter
