@@ -4,6 +4,7 @@
 #include "framework/TextHandle.h"
 #include "screens/hero/level/UILevelPanel.h"
 #include "screens/hero/main/UIMainPanel.h"
+#include "screens/hero/tower/UITowerPanel.h"
 #include "ui/UIManager.h"
 #include "ui/popups/UIGetRewardPanel.h"
 
@@ -12,10 +13,6 @@ namespace BattleScreens {
 namespace {
 
 Handle<UILevelPanel> LevelScreen() { return UIManager::Instance().GetPanel<UILevelPanel>(); }
-
-void SelectTab(E_MainTabType tab) {
-    if (const auto tabs = UIManager::Instance().GetPanel<UIMainPanel>()) tabs->SelectTab(tab);
-}
 
 }  // namespace
 
@@ -37,17 +34,16 @@ void SetBossBattleState(bool show, bool skillShow) {
     if (const auto screen = LevelScreen()) screen->SetBossBattleState(show, skillShow);
 }
 
-void SelectLevelTab() { SelectTab(E_MainTabType::Level); }
+void SelectLevelTab() {
+    if (const auto tabs = UIManager::Instance().GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Level);
+}
 
 void ShowTowerDefeat(int towerId, int towerLayer) {
     if (!LevelScreen()) return;
-    SelectTab(E_MainTabType::Battle);
-    UIManager& screens = UIManager::Instance();
-    screens.OpenPanel("UITowerPanel", false, E_PanelLayer::Bottom);
-    screens.OpenPanel("UITowerLayerPanel", false, E_PanelLayer::Bottom, {towerId});
-    screens.OpenPanel("UITowerTeamEditorPanel", false, E_PanelLayer::Bottom, {towerId, towerLayer});
+    UITowerPanel::ReturnToFloor(towerId, towerLayer);
     const std::string title = "<color=#5E8CB4>" + TextHandle::GetText("挑战失败") + "</color>";
-    screens.OpenPanel<UIGetRewardPanel>(false, E_PanelLayer::Middle, {E_RewardType::Item, BagItemList(), title});
+    UIManager::Instance().OpenPanel<UIGetRewardPanel>(false, E_PanelLayer::Middle,
+                                                      {E_RewardType::Item, BagItemList(), title});
 }
 
 }  // namespace BattleScreens

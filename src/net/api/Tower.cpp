@@ -1,13 +1,11 @@
 #include <map>
 
-#include "data/config/ChallengeTables.h"
 #include "data/player/GameDataManager.h"
 #include "data/quests/QuestManager.h"
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
-#include "screens/hero/main/UIMainPanel.h"
-#include "ui/UIManager.h"
+#include "screens/hero/tower/UITowerPanel.h"
 
 namespace {
 
@@ -27,19 +25,11 @@ void OnTowerBattleWin(const Json& reply) {
     QuestManager::Instance().RecordQuest(E_QuestType::TowerBattleWin);
 }
 
-// Lands the player on the next floor's team editor, or above the top floor on the floor list.
 void ClimbTo(int towerId, int floor) {
     GameDataManager& role = GameDataManager::Instance();
     role.TowerMaxLayerDict[towerId] = floor;
     role.RefreshTowerData(role.TowerChallengeCount + 1, role.TowerMaxLayerDict, EditedTeam());
-
-    UIManager& screens = UIManager::Instance();
-    if (const auto tabs = screens.GetPanel<UIMainPanel>()) tabs->SelectTab(E_MainTabType::Battle);
-    screens.OpenPanel("UITowerPanel", false, E_PanelLayer::Bottom);
-    screens.OpenPanel("UITowerLayerPanel", false, E_PanelLayer::Bottom, {towerId});
-    if (TowerCfg::GetExact(towerId, floor)) {
-        screens.OpenPanel("UITowerTeamEditorPanel", false, E_PanelLayer::Bottom, {towerId, floor});
-    }
+    UITowerPanel::ReturnToFloor(towerId, floor);
 }
 
 }  // namespace
