@@ -19,6 +19,7 @@
 #include "framework/TextHandle.h"
 #include "net/GameClientManager.h"
 #include "screens/hero/skills/SpellSkillItem.h"
+#include "screens/town/girls/UIGetGirlPanel.h"
 #include "ui/TipHandle.h"
 #include "ui/UIHandle.h"
 #include "ui/items/RewardItem.h"
@@ -149,7 +150,7 @@ void UILevelPanel::RefreshSeizeText() { SetText("Text_Seize", GameManager::Insta
 
 void UILevelPanel::GetNewGirl(const Args& args) {
     const auto girls = args.GetOr<BagItemList>(0);
-    if (!girls.empty()) UIManager::Instance().OpenPanel("UIGetGirlPanel", false, E_PanelLayer::Middle, {girls});
+    if (!girls.empty()) UIManager::Instance().OpenPanel<UIGetGirlPanel>(false, E_PanelLayer::Middle, {girls});
 }
 
 void UILevelPanel::RefreshPlayerBattleSkillList() {
