@@ -39,8 +39,6 @@ void UIQuickResolveGirlPanel::GetUIComponents() { Slider_Count = GetUI<Slider>("
 
 void UIQuickResolveGirlPanel::AddUIListeners() {
     CloseOn({"Button_BG", "Button_Close"});
-    OnClick("Button_AddCount", [this] { StepThreshold(1); });
-    OnClick("Button_RecudeCount", [this] { StepThreshold(-1); });
     OnClick("Button_Resolve", &UIQuickResolveGirlPanel::OnClickResolve);
     Slider_Count->OnValueChanged.Add(this, [this](float) { RefreshResolveBtnState(); });
 }
@@ -59,10 +57,6 @@ void UIQuickResolveGirlPanel::OnOpen(const Args&) {
 }
 
 int UIQuickResolveGirlPanel::Threshold() const { return RoundToInt(Slider_Count->Value()); }
-
-void UIQuickResolveGirlPanel::StepThreshold(int levels) const {
-    Slider_Count->SetValue(static_cast<float>(Threshold() + levels));
-}
 
 void UIQuickResolveGirlPanel::RefreshResolveBtnState() const {
     SetText("Text_Lv", std::to_string(Threshold()));

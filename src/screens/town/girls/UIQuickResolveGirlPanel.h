@@ -38,7 +38,6 @@ private:
     void AddUIListeners() override;
     void OnOpen(const Args&) override;
     int Threshold() const;
-    void StepThreshold(int levels) const;
     void RefreshResolveBtnState() const;
     void OnToggleRace(bool isOn, int raceId);
     bool IsChosen(const BagItem& girl) const;

@@ -33,10 +33,10 @@ BagItemList EquipmentBySlot(const BagItem& girl) {
 
 void UISelectGirlPanel::AddUIListeners() {
     CloseOn({"Button_BackToGirl"}, false);
-    OnClick("Button_LevelUp", [this] { OnClickMonsterLevelUp(); });
-    OnClick("Button_ChangeMonsterGirlEquip", [this] { ClickGirlEquip(0); });
-    OnClick("Button_LeftMonsterGirl", [this] { Step(-1); });
-    OnClick("Button_RightMonsterGirl", [this] { Step(1); });
+    OnClick("Button_LevelUp", &UISelectGirlPanel::OnClickMonsterLevelUp);
+    OnClick("Button_ChangeMonsterGirlEquip", &UISelectGirlPanel::OnClickMonsterGrilEquip);
+    OnClick("Button_LeftMonsterGirl", &UISelectGirlPanel::OnClickLeftMonsterGirl);
+    OnClick("Button_RightMonsterGirl", &UISelectGirlPanel::OnClickRightMonsterGirl);
     OnClick("Button_Talent", [this] { UITalentEntryPanel::OpenFor(_curGirlBagItem); });
 }
 
@@ -66,11 +66,11 @@ void UISelectGirlPanel::Step(int offset) {
     RefreshMonsterGirlData();
 }
 
-void UISelectGirlPanel::OnClickMonsterLevelUp() const {
+void UISelectGirlPanel::OnClickMonsterLevelUp() {
     UIManager::Instance().OpenPanel<UIGirlUpgradePanel>(true, E_PanelLayer::Middle, {_curGirlBagItem});
 }
 
 void UISelectGirlPanel::ClickGirlEquip(int index) const {
-    UIManager::Instance().OpenPanel<UIEquipmentPanel>(true, E_PanelLayer::Middle,
-                                                      {false, _curGirlBagItem, _curGirlBagItem->ID, FirstGirlSlot + index});
+    UIManager::Instance().OpenPanel<UIEquipmentPanel>(
+        true, E_PanelLayer::Middle, {false, _curGirlBagItem, _curGirlBagItem->ID, FirstGirlSlot + index});
 }

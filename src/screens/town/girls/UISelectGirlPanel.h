@@ -12,7 +12,10 @@ private:
     void RefreshMonsterGirlData();
     /// Moves that many girls along the roster, round its ends.
     void Step(int offset);
-    void OnClickMonsterLevelUp() const;
+    void OnClickLeftMonsterGirl() { Step(-1); }
+    void OnClickRightMonsterGirl() { Step(1); }
+    void OnClickMonsterLevelUp();
+    void OnClickMonsterGrilEquip() { ClickGirlEquip(0); }
     /// Opens the equipment of a slot, counted from the weapon's.
     void ClickGirlEquip(int index) const;
 
