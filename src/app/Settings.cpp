@@ -23,7 +23,7 @@ bool IsIpv4Address(std::string_view text) {
            });
 }
 
-// Reads the keys of one settings file. Its complaints never quote a value, which may be a secret.
+/// Reads the keys of one settings file. Its complaints never quote a value, which may be a secret.
 class SettingsFile {
 public:
     explicit SettingsFile(const std::filesystem::path& path) : _path(path) {

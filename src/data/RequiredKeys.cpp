@@ -7,7 +7,7 @@ bool CheckKeys(const Json& object, std::string_view what, std::initializer_list<
     bool complete = true;
     for (const std::string_view key : keys) {
         if (object.Has(key)) continue;
-        Console::Error("{} 数据缺失，参数[{}] 等待后端添加", what, key);
+        Console::Error("{0} 数据缺失，参数[{1}] 等待后端添加", what, key);
         complete = false;
     }
     return complete;

@@ -1,11 +1,11 @@
 #include "framework/ActionManager.h"
 
 void ActionManager::RemoveListeners(const Object* owner) {
-    for (auto& [key, handlers] : _actions) handlers.RemoveAll(owner);
+    for (auto& [key, handlers] : _actions) handlers.RemoveActions(owner);
 }
 
 void ActionManager::Invoke(std::string_view key, const Args& args) {
-    if (const ActionBase* handlers = Find(key)) handlers->InvokeUnguarded(args);
+    if (const ActionBase* handlers = Find(key)) handlers->CallBack(args);
 }
 
 size_t ActionManager::ListenerCount() const {

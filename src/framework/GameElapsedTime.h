@@ -6,13 +6,13 @@
 
 #include "engine/core/Singleton.h"
 
-// A stopwatch for the whole process, started at wake.
+/// A stopwatch for the whole process, started at wake.
 class GameElapsedTime : public Singleton<GameElapsedTime> {
 public:
     static void Init();
     static void Stop();
 
-    // Ticks are 100 ns.
+    /// Ticks are 100 ns.
     static int64_t GetElapsedTicks();
     static int GetElapsedSeconds();
     static int64_t GetElapsedMilliseconds();

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Component.h"
 
-// Keeps its node's label in the saved language.
+/// Keeps its node's label in the saved language.
 class LanguageText : public Component {
 public:
     std::string TextId;
@@ -17,10 +17,10 @@ private:
     void OnDisable() override;
 };
 
-// Overrides its node's image with the saved language's version of the image's own sprite.
+/// Overrides its node's image with the saved language's version of the image's own sprite.
 class LanguageImage : public Component {
 public:
-    // Empty for an image without a sprite.
+    /// Empty for an image without a sprite.
     std::string GetSpritePath() const;
     void RefreshImage();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 
@@ -10,12 +12,15 @@ class MonoSingleton : public Component {
 public:
     static T& Instance() {
         if (!_instance) _instance = Scene::FindComponent<T>();
-        if (!_instance) _instance = Node::Create(TypeName<T>())->template AddComponent<T>();
+        if (!_instance) _instance = Node::Create(T::NodeName())->template AddComponent<T>();
         return *_instance;
     }
 
     /// The instance if there is one; never searches or makes it.
     static T* GetInstance() { return _instance; }
+
+    /// A class may hide this to give its node another name.
+    static std::string NodeName() { return TypeName<T>(); }
 
 protected:
     virtual void OnAwake() {}

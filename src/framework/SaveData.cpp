@@ -2,20 +2,14 @@
 
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
-#include "engine/core/Console.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
-#include "engine/core/Text.h"
+#include "engine/core/TypeName.h"
 #include "engine/io/Credentials.h"
-#include "engine/io/Preferences.h"
 #include "framework/ActionManager.h"
 #include "framework/EventKey.h"
-#include "framework/SaveFormat.h"
 
 namespace {
-
-constexpr const char* StorageKey = "SaveData";
-constexpr const char* UnreadableKey = "SaveData.unreadable";
 
 template <class T>
 bool AddOnce(std::vector<T>& list, const T& value) {
@@ -26,30 +20,13 @@ bool AddOnce(std::vector<T>& list, const T& value) {
 
 }  // namespace
 
-void SaveData::OnInit() {
-    const std::string text = Preferences::Instance().GetString(StorageKey);
-    const Json stored = Json::Parse(text);
-    if (Trim(text).empty() || stored.IsNull()) return;
-    if (!stored.IsObject()) {
-        Console::Error("The save record is unreadable; it is kept as \"{}\" and defaults are used", UnreadableKey);
-        Preferences::Instance().SetString(UnreadableKey, text);
-        return;
-    }
-    SaveFormat::Read(stored, *this);
-
+void SaveData::OnLoad() {
     // Older records hold the login's sign in the clear.
-    if (const std::string sign = stored["AccountData"]["Sign"].AsText(); !sign.empty()) {
-        Credentials::Instance().Set(PlayerAccountData::SignKey, sign);
-        Save();
-    }
+    const std::string sign = Json::Parse(ReadFile(TypeName<SaveData>()))["AccountData"]["Sign"].AsText();
+    if (sign.empty()) return;
+    Credentials::Instance().Set(PlayerAccountData::SignKey, sign);
+    Save();
 }
-
-void SaveData::Save() {
-    Preferences::Instance().SetString(StorageKey, SaveFormat::Write(Instance()).Dump());
-    Console::Info("游戏保存");
-}
-
-void SaveData::Clear() { Preferences::Instance().DeleteKey(StorageKey); }
 
 void SaveData::Read(ItemType type) {
     AddOnce(ReadData.ReadItemType, type);

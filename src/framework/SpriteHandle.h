@@ -4,7 +4,7 @@ class Sprite;
 
 namespace SpriteHandle {
 
-// The frame of an item or skill grade; null when there is none.
+/// The frame of an item or skill grade; null when there is none.
 const Sprite* GetItemFrameSprite(int grade);
 
 }  // namespace SpriteHandle

@@ -7,7 +7,7 @@
 
 class Sprite;
 
-// A place for sprites kept by name. Nothing fills it yet, because Sprite::Load keeps every sprite by its path.
+/// A place for sprites kept by name. Nothing fills it yet, because Sprite::Load keeps every sprite by its path.
 class SpriteManager : public Singleton<SpriteManager> {
     std::map<std::string, const Sprite*> _spriteDict;
 };

@@ -6,19 +6,21 @@
 #include "framework/MonoSingleton.h"
 #include "framework/Timer.h"
 
-// Runs delayed and repeated work on the fixed step, in unscaled seconds. A timer dies with its owner;
-// one without an owner (nullptr) lasts until it completes or is removed.
+/// Runs delayed and repeated work on the fixed step, in unscaled seconds. A timer dies with its owner;
+/// one without an owner (nullptr) lasts until it completes or is removed.
 class TimerManager : public MonoSingleton<TimerManager> {
 public:
+    static std::string NodeName() { return "TimeManager"; }
+
     TimerPtr AddListener(const Object* owner, float totalTime, Action action);
     TimerPtr AddLoopListener(const Object* owner, float intervalTime, Action intervalAction);
     TimerPtr AddListener(const Object* owner, float totalTime, float intervalTime, Action intervalAction,
                          Action completeAction);
-    // Stops the timer, if there is one, and clears the caller's reference.
+    /// Stops the timer, if there is one, and clears the caller's reference.
     static void RemoveListener(TimerPtr& timer);
     void ClearActions();
 
-    // The timers that are still running.
+    /// The timers that are still running.
     size_t Count() const;
 
 private:

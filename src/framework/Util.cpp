@@ -22,7 +22,7 @@ std::int64_t Remaining(std::int64_t endTime) {
 }
 
 std::string HoursMinutesSeconds(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / Hour, seconds % Hour / Minute, seconds % Minute);
+    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / Hour, seconds % Hour / Minute, seconds % Minute);
 }
 
 Routine CallAfter(float seconds, Action callback) {
@@ -37,12 +37,12 @@ Weight Sum(const OrderedMap<int, Weight>& weights) {
     return sum;
 }
 
-template <class Weight>
-int Pick(const OrderedMap<int, Weight>& weights, float roll, const std::string& failure) {
+template <class Weight, class Roll>
+int Pick(const OrderedMap<int, Weight>& weights, Roll roll, const std::string& failure) {
     Weight total = 0;
     for (const auto& [id, weight] : weights) {
         total += weight;
-        if (roll <= static_cast<float>(total)) return id;
+        if (roll <= static_cast<Roll>(total)) return id;
     }
     AdvDebug::Error(failure);
     return 0;
@@ -102,12 +102,11 @@ int GetWeightId(const OrderedMap<int, float>& weights) { return PickAtRandom(wei
 
 int GetWeightId(const OrderedMap<int, int>& weights) { return PickAtRandom(weights); }
 
-int GetWeightId(const OrderedMap<int, int>& weights, int roll) {
-    return Pick(weights, static_cast<float>(roll), "没有随机到任何值");
-}
+int GetWeightId(const OrderedMap<int, int>& weights, int roll) { return Pick(weights, roll, "没有随机到任何值"); }
 
 int GetWeightId(const OrderedMap<int, int>& weights, RandomGenerator& generator) {
-    return weights.empty() ? 0 : GetWeightId(weights, generator.Range(0, Sum(weights)));
+    // Rolls count from 1, so that each key gets exactly as many of them as it weighs.
+    return weights.empty() ? 0 : GetWeightId(weights, generator.Range(0, Sum(weights)) + 1);
 }
 
 }  // namespace Util

@@ -12,26 +12,26 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Node.h"
 
-// Small exact rules that every layer leans on. Times are Unix seconds.
+/// Small exact rules that every layer leans on. Times are Unix seconds.
 namespace Util {
 
 std::int64_t GetTimestamp();
-// "01天03时" while a day or more remains, else "05时".
+/// "01天03时" while a day or more remains, else "05时".
 std::string GetDayTimeCountDown(std::int64_t endTime);
-// "36:05:09"
+/// "36:05:09"
 std::string GetTimeCountDown(std::int64_t endTime);
-// At least 1, so that a timer set from it never fires at once.
+/// At least 1, so that a timer set from it never fires at once.
 int GetTimeCountDownSeconds(std::int64_t endTime);
-// A duration as "hh:mm:ss" without its whole days.
+/// A duration as "hh:mm:ss" without its whole days.
 std::string GetTimeStr(std::int64_t seconds);
-// "2024-01-31 23:05:09" in UTC.
+/// "2024-01-31 23:05:09" in UTC.
 std::string GetTotalTimeStr(std::int64_t time);
 
 float MiniSecondToSecond(int milliseconds);
-// Rounds up.
+/// Rounds up.
 int SecondToMiniSecond(float seconds);
 
-// Within 0.01.
+/// Within 0.01.
 bool IsEquals(float a, float b);
 bool IsNumber(std::string_view text, int& value);
 bool IsSubLayer(int layer, std::uint32_t mask);
@@ -39,10 +39,10 @@ bool IsSubLayer(int layer, std::uint32_t mask);
 std::string CalculateMD5(std::string_view text);
 std::string GenerateSignature(const std::string& packageId, const std::string& time, const std::string& key);
 
-// Calls back after so many seconds of scaled time, unless the owner is gone by then.
+/// Calls back after so many seconds of scaled time, unless the owner is gone by then.
 void RunLater(const Object* owner, float seconds, Action callback);
 
-// Weighted picks: the first key whose running total of weights reaches the roll. A failure is logged and gives 0.
+/// Weighted picks: the first key whose running total of weights reaches the roll. A failure is logged and gives 0.
 int GetWeightId(const OrderedMap<int, float>& weights);
 int GetWeightId(const OrderedMap<int, int>& weights);
 int GetWeightId(const OrderedMap<int, int>& weights, int roll);
@@ -68,7 +68,7 @@ std::vector<T> GetRandomList(std::vector<T> remaining) {
     return shuffled;
 }
 
-// The child at a path like "a/b" when T is Node, else that child's component.
+/// The child at a path like "a/b" when T is Node, else that child's component.
 template <class T>
 Handle<T> GetChild(const Node& parent, std::string_view path) {
     const Handle<Node> child = parent.Find(path);
@@ -79,16 +79,17 @@ Handle<T> GetChild(const Node& parent, std::string_view path) {
     }
 }
 
-// Highest first.
+/// Highest first.
 template <class T>
 void SortForPositionY(std::vector<Handle<T>>& components) {
-    std::ranges::sort(components, std::greater(), [](const Handle<T>& component) { return component->GetNode().WorldPosition().y; });
+    std::ranges::sort(components, std::greater(),
+                      [](const Handle<T>& component) { return component->GetNode().WorldPosition().y; });
 }
 
-// Components are the only classes that are known by name. Null for an unknown one.
+/// Components are the only classes that are known by name. Null for an unknown one.
 inline Component::Factory GetType(std::string_view name) { return ComponentRegistry::Find(name); }
 
-// The registered component classes that derive from T.
+/// The registered component classes that derive from T.
 template <class T>
 std::vector<Component::Factory> GetTypes() {
     std::vector<Component::Factory> derived;

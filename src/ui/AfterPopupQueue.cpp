@@ -43,11 +43,13 @@ void UIHandle::ShowGuidePanel() { Queue().Guide = true; }
 
 void UIHandle::ShowItemList() {
     Waiting& waiting = Queue();
+    // An open screen drops new arguments, so a level gained while the popup shows waits for the next turn.
+    const bool levelUpIsOpen = UIManager::Instance().GetPanel<UILvUpPanel>();
     if (!waiting.RewardLists.empty()) {
         const GetItemListData rewards = std::move(waiting.RewardLists.front());
         waiting.RewardLists.pop_front();
         GameClientManager::Instance().GetItemList(rewards.arrayStr, false, true, rewards.title);
-    } else if (waiting.PreLv > 0) {
+    } else if (waiting.PreLv > 0 && !levelUpIsOpen) {
         UIManager::Instance().OpenPanel<UILvUpPanel>(false, E_PanelLayer::Middle, {waiting.PreLv, waiting.CurLv});
         waiting.PreLv = -1;
         SaveData::Instance().PreLv = waiting.CurLv;

@@ -25,7 +25,7 @@ constexpr std::string_view MiddleScreens[] = {
 
 E_PanelLayer JumpLayerOf(const std::string& panelName) {
     if (Contains(MiddleScreens, panelName)) return E_PanelLayer::Middle;
-    if (!Contains(BottomScreens, panelName)) Console::Error("{}  层级未定义", panelName);
+    if (!Contains(BottomScreens, panelName)) Console::Error("{0}  层级未定义", panelName);
     return E_PanelLayer::Bottom;
 }
 

@@ -68,18 +68,22 @@ TEST_F(GameDataManagerTest, AnotherRoleInheritsOnlyTheNotices) {
 }
 
 TEST_F(GameDataManagerTest, FaultyPartsOfAReplyAreSkippedAndTheRestApplied) {
-    Json role = Role().Remove("avatar_id").Remove("slots");
-    role.Set("item_list", Json::Parse(R"([{"item_id":999,"item_count":1},{"item_id":1},7,{"item_id":1,"item_count":5}])"));
+    Json role = Role().Remove("avatar_id").Remove("pay");
+    role.Set("slots", Json::Parse(R"([{"slot_id":1,"slot_lv":2},{"slot_id":12,"slot_lv":5}])"));
+    role.Set("item_list",
+             Json::Parse(R"([{"item_id":999,"item_count":1},{"item_id":1},7,{"item_id":1,"item_count":5}])"));
     role.Set("monster_girls", Json::Parse(R"([{"id":999,"uid":"x"},{"id":970},{"id":970,"uid":"g1","lv":"abc"}])"));
 
     Store().Init(role);
 
+    EXPECT_EQ(Store().GetTotalSlotLv(), 2);
     EXPECT_EQ(ItemHandle::GetItemCount(Gold), 5);
     const BagItemList girls = Bag().GetBagItemListByItemType(ItemType::MonsterGirl);
     ASSERT_EQ(girls.size(), 1u);
     EXPECT_EQ(girls[0]->GetExternData<GirlItemData>()->Lv, 1);
     EXPECT_EQ(Store().DanGettedRewardSet.size(), 2u);
-    for (const char* line : {"[avatar_id]", "[slots]", "[item_count]", "魔物娘等级错误:abc"}) EXPECT_TRUE(Logged(line)) << line;
+    for (const char* line : {"[avatar_id]", "[pay]", "[item_count]", "魔物娘等级错误:abc"})
+        EXPECT_TRUE(Logged(line)) << line;
 }
 
 TEST_F(GameDataManagerTest, TheLevelFollowsTotalExperience) {

@@ -45,7 +45,7 @@ TEST_F(ItemGroupTest, RollsWhatItCanAndReportsTheRest) {
                  {"replaced", 4, true, {{10, 2}}, 0},
                  {"replaced by itself", 5, true, {{12, 1}}, 1},
                  {"holds itself twice", 6, false, {}, 1},
-                 {"uneven lists", 7, true, {}, 1},
+                 {"uneven lists", 7, false, {}, 1},
                  {"unknown type", 8, false, {}, 1},
                  {"no such group", 9, false, {}, 1}};
 
@@ -53,7 +53,8 @@ TEST_F(ItemGroupTest, RollsWhatItCanAndReportsTheRest) {
         SCOPED_TRACE(each.What);
         Items items;
         std::vector<std::string> reports;
-        EXPECT_EQ(ItemGroupHandle::RandomItem(ItemGroupCfg::GetDataById(each.Group), &items, {}, &reports), each.Succeeds);
+        EXPECT_EQ(ItemGroupHandle::RandomItem(ItemGroupCfg::GetDataById(each.Group), &items, {}, 0, 0, &reports),
+                  each.Succeeds);
         EXPECT_EQ(items, each.Expected);
         EXPECT_EQ(reports.size(), each.Reports);
     }

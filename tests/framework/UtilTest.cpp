@@ -50,8 +50,15 @@ TEST_F(UtilTest, WeightedPicksAndShuffle) {
     EXPECT_EQ(Util::GetWeight<std::string>({{"never", 0}, {"always", 9}}), "always");
     EXPECT_EQ(Util::GetWeight<std::string>({}), "");
 
+    RandomGenerator generator(1);
+    std::map<int, int> picks;
+    for (int i = 0; i < 300; ++i) ++picks[Util::GetWeightId({{5, 0}, {7, 2}, {3, 1}}, generator)];
+    EXPECT_EQ(picks[5], 0);
+    EXPECT_NEAR(picks[3], 100, 30);
+
     const std::vector sorted{1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_THAT(Util::GetRandomList(sorted), testing::AllOf(testing::Ne(sorted), testing::UnorderedElementsAreArray(sorted)));
+    EXPECT_THAT(Util::GetRandomList(sorted),
+                testing::AllOf(testing::Ne(sorted), testing::UnorderedElementsAreArray(sorted)));
 }
 
 TEST_F(UtilTest, FindsAndSortsComponents) {

@@ -8,8 +8,10 @@
 #include "engine/core/Json.h"
 #include "engine/net/Http.h"
 #include "engine/widgets/Label.h"
+#include "framework/SaveData.h"
 #include "net/GameClientManager.h"
 #include "support/PointerTest.h"
+#include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/items/CoinCounters.h"
 #include "ui/items/ItemCells.h"
@@ -21,7 +23,7 @@ namespace {
 
 class ItemViews : public PointerTest {
 protected:
-    static constexpr int Gold = 1, Crate = 52, Sword = 102013;
+    static constexpr int Gold = 1, Exp = 3, Crate = 52, Sword = 102013;
 
     ItemViews() {
         RegisterEverything();
@@ -30,7 +32,7 @@ protected:
                    <Node name="Bottom" stretch="0"/><Node name="Middle" stretch="0"/><Node name="Top" stretch="0"/>
                  </Canvas>)");
         UIManager::Instance().Init();
-        UIManager::Instance().PushUIRes(Templates::LoadAll("UI/Common"));
+        UIManager::Instance().PushUIRes(Templates::LoadAll("UI"));
     }
 
     static BagItemPtr Own(int id, int count, const std::string& uid, std::string_view more = "") {
@@ -108,6 +110,35 @@ TEST_F(ItemViews, RewardsComeOneListAfterAnother) {
     EXPECT_EQ(TextOf(*FindWidget("UIGetRewardPanel/Text_Title")), "乙");
     Tap(On("Button_Bg", Vec2(0.1f)));
     EXPECT_FALSE(Shows("UIGetRewardPanel"));
+}
+
+TEST_F(ItemViews, LevelsGainedUnderARewardComeAfterItInOnePopup) {
+    const auto gainLevel = [] {
+        Own(Exp, static_cast<int>(LvCfg::GetDataById(GameDataManager::Instance().PlayerLv)->Exp), "exp");
+    };
+    GameDataManager::Instance().RefreshPlayerLv();
+    GameClientManager::Instance().GetItemList(R"([{"item_id":1,"item_count":5,"uid":"gold"}])", true, true, "甲");
+    gainLevel();
+    gainLevel();
+    EXPECT_FALSE(Shows("UILvUpPanel"));
+
+    Tap(On("Button_Bg", Vec2(0.1f)));
+    EXPECT_EQ(Reads("Text_PreLv") + "→" + Reads("Text_CurLv"), "1→3");
+    EXPECT_EQ(SaveData::Instance().PreLv, 3);
+
+    gainLevel();
+    Tap(On("Button_Bg", Vec2(0.1f)));
+    UIHandle::ShowItemList();
+    EXPECT_EQ(Reads("Text_PreLv") + "→" + Reads("Text_CurLv"), "3→4");
+}
+
+TEST_F(ItemViews, OnlyANewAvatarIsToasted) {
+    GameDataManager& player = GameDataManager::Instance();
+    player.ChangeAvatar(player.AvatarId);
+    EXPECT_FALSE(Shows("UISystemSmallTipPanel"));
+    player.ChangeAvatar(2);
+    UIManager::Instance().Update(20);
+    EXPECT_THAT(TextOf(At("UISystemSmallTipPanel")), testing::HasSubstr("更换形象成功"));
 }
 
 TEST_F(ItemViews, ASkillRewardShowsTheOldLevel) {

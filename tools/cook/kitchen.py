@@ -29,7 +29,7 @@ RECIPES = {
     ".icons": icons.plan,
     ".notes": sounds.plan,
     ".py": tables.plan,
-    **dict.fromkeys((".xml", ".json", ".glsl", ".png", ".slice", ".ogg"), copy),
+    **dict.fromkeys((".xml", ".json", ".glsl", ".png", ".slice", ".ogg", ".wav"), copy),
 }
 
 

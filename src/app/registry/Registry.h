@@ -1,6 +1,6 @@
 #pragma once
 
-// Each of these lists the screens and the template components of one area of the client.
+/// Each of these lists the screens and the template components of one area of the client.
 void RegisterFramework();
 void RegisterLogin();
 void RegisterBattle();

@@ -52,11 +52,11 @@ enum class E_BuffType {
 
 enum class E_BulletType { Follow = 1, Line = 2 };
 
-// Physical, magic, and damage that ignores defence.
+/// Physical, magic, and damage that ignores defence.
 enum class E_DamageType { Ad, Ap, True };
 
-// The element of a hit.
+/// The element of a hit.
 enum class E_DamageEffectType { None, Fire, Water, Wind, Ground };
 
-// Custom: a skill step's formula decides between ForceCrit and NoneCrit.
+/// Custom: a skill step's formula decides between ForceCrit and NoneCrit.
 enum class E_CritType { NoneCrit, Crit, Custom, ForceCrit };

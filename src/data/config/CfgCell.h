@@ -9,12 +9,12 @@
 #include "engine/core/Text.h"
 #include "engine/core/TypeName.h"
 
-// A table's text or one of its cells cannot be read.
+/// A table's text or one of its cells cannot be read.
 struct CfgError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Turns the text of one cell into a field's value.
+/// Turns the text of one cell into a field's value.
 namespace CfgCell {
 
 template <class T>
@@ -22,7 +22,7 @@ constexpr bool IsList = false;
 template <class T>
 constexpr bool IsList<std::vector<T>> = true;
 
-// An empty cell gives the type's zero. Throws CfgError with "text|type" when the text is no such value.
+/// An empty cell gives the type's zero. Throws CfgError with "text|type" when the text is no such value.
 template <class T>
 T GetValue(std::string_view cell) {
     const std::string_view text = Trim(cell);

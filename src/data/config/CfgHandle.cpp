@@ -30,7 +30,7 @@ const SkillXCostCfg* GetSkillXCostCfg(int id, int lv) {
 
 const AttributeSetCfg* GetAttributeSetCfg(int id, int lv) {
     const auto* row = First<AttributeSetCfg>("Group_Id", id, "Group_Lv", lv);
-    if (!row) Console::Error("不存在的属性组，id：{},lv:{}", id, lv);
+    if (!row) Console::Error("不存在的属性组，id：{0},lv:{1}", id, lv);
     return row;
 }
 

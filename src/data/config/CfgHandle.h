@@ -21,8 +21,8 @@ struct ItemAmount {
     bool operator==(const ItemAmount&) const = default;
 };
 
-// Lookups by two keys. A key that no row has is passed over, so a level beyond the table gives the first row of that
-// id. To learn whether a row exists, ask its table instead: SkillCfg::GetExact(id, lv).
+/// Lookups by two keys. A key that no row has is passed over, so a level beyond the table gives the first row of that
+/// id. To learn whether a row exists, ask its table instead: SkillCfg::GetExact(id, lv).
 namespace CfgHandle {
 
 const ArchitectureCfg* GetArcCfg(int id, int lv);
@@ -35,7 +35,7 @@ const EquipSuitCfg* GetSuitCfg(int suitId, int num);
 const ArcAFKCfg* GetArcAfkCfg(int id, int lv);
 const TowerCfg* GetTowerCfg(int towerId, int towerLayer);
 
-// Reads an "item:count" list element; a malformed one is logged and gives nothing.
+/// Reads an "item:count" list element; a malformed one is logged and gives nothing.
 std::optional<ItemAmount> ParseItem(std::string_view text);
 
 }  // namespace CfgHandle

@@ -10,7 +10,7 @@
 
 class Json;
 
-// A field of any type that a cell can be stored in.
+/// A field of any type that a cell can be stored in.
 class CfgField {
 public:
     template <class T>
@@ -30,7 +30,7 @@ private:
     void (*_store)(void*, std::string_view);
 };
 
-// What a row is filed under: its Id text, and its non-empty group cells in field order.
+/// What a row is filed under: its Id text, and its non-empty group cells in field order.
 struct CfgRowKeys {
     struct Group {
         std::string Column;
@@ -41,15 +41,15 @@ struct CfgRowKeys {
     std::vector<Group> Groups;
 };
 
-// The part of loading a table that does not depend on the record's type.
+/// The part of loading a table that does not depend on the record's type.
 class CfgReader {
 public:
     using FillRow = std::function<CfgRowKeys(std::span<const CfgField>)>;
 
-    // `columns` names the record's fields in order, separated by commas.
+    /// `columns` names the record's fields in order, separated by commas.
     CfgReader(std::string_view table, std::string_view columns);
 
-    // For each row of the text, hands `onRow` a function that fills a record's fields. Throws CfgError.
+    /// For each row of the text, hands `onRow` a function that fills a record's fields. Throws CfgError.
     void Read(std::string_view text, const std::function<void(const FillRow&)>& onRow) const;
 
     const std::vector<std::string>& Columns() const { return _columns; }

@@ -5,7 +5,7 @@
 
 #include "data/config/JsonCfg.h"
 
-// A day boss.
+/// A day boss.
 struct BossBattleCfg : JsonCfg<BossBattleCfg> {
     int Id = 0;
     int Level = 0;
@@ -19,25 +19,25 @@ struct BossBattleCfg : JsonCfg<BossBattleCfg> {
     std::string BossDes;
     std::string BossImag;
     int RewardGroup = 0;
-    std::vector<int> Reward;  // item ids shown (at most 4)
+    std::vector<int> Reward;  ///< item ids shown (at most 4)
     std::string Map;
 };
 
-// A tower.
+/// A tower.
 struct TowerInfoCfg : JsonCfg<TowerInfoCfg> {
     int Id = 0;
-    std::vector<int> OpenTime;  // days of the week on which it is open (0 Sunday to 6 Saturday)
+    std::vector<int> OpenTime;  ///< days of the week on which it is open (0 Sunday to 6 Saturday)
     std::string EntryImag;
     std::string Map;
     std::vector<int> Buff;
     std::string BuffDes;
 };
 
-// One floor of a tower.
+/// One floor of a tower.
 struct TowerCfg : JsonCfg<TowerCfg> {
     int Id = 0;
-    int Group_TowerID = 0;        // tower id (TowerInfoCfg)
-    int Group_NumberOfPlies = 0;  // floor number
+    int Group_TowerID = 0;        ///< tower id (TowerInfoCfg)
+    int Group_NumberOfPlies = 0;  ///< floor number
     int EnemyForce = 0;
     int BossId = 0;
     int BossLevel = 0;
@@ -45,18 +45,18 @@ struct TowerCfg : JsonCfg<TowerCfg> {
     std::vector<int> Boss2;
     int BossLevel2 = 0;
     std::vector<int> BOSSAttributeSet2;
-    std::vector<std::string> Item;  // item:count
+    std::vector<std::string> Item;  ///< item:count
 };
 
-// An arena division.
+/// An arena division.
 struct MonsterGirlDivisionCfg : JsonCfg<MonsterGirlDivisionCfg> {
     int Id = 0;
     std::string Name;
     std::string Icon;
     int Score = 0;
-    std::vector<std::string> DailyReward;  // item:count
-    std::vector<std::string> WeekReward;   // item:count
-    std::vector<std::string> Reward;       // item:count
+    std::vector<std::string> DailyReward;  ///< item:count
+    std::vector<std::string> WeekReward;   ///< item:count
+    std::vector<std::string> Reward;       ///< item:count
     int WinReward = 0;
     int FailReward = 0;
     int A1 = 0;
@@ -65,7 +65,7 @@ struct MonsterGirlDivisionCfg : JsonCfg<MonsterGirlDivisionCfg> {
     int B2 = 0;
 };
 
-// A made-up arena opponent. Read by the server.
+/// A made-up arena opponent. Read by the server.
 struct FakePlayerCfg : JsonCfg<FakePlayerCfg> {
     int Id = 0;
     std::string Name;

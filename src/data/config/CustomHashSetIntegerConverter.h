@@ -5,7 +5,7 @@
 
 #include "engine/core/Json.h"
 
-// A set of integers as a JSON array.
+/// A set of integers as a JSON array.
 namespace CustomHashSetIntegerConverter {
 
 inline std::set<int> ReadJson(const Json& array) {

@@ -21,7 +21,7 @@ enum class ItemType : std::uint8_t {
     ExpBox = 99
 };
 
-// Weapon to Ring are the hero's slots.
+/// Weapon to Ring are the hero's slots.
 enum class E_SlotType {
     Weapon = 1,
     Armor,
@@ -38,7 +38,7 @@ enum class E_SlotType {
 
 enum class E_BuildingType { None, Smithy, Library, Canteen, Bank, WritingRoom, TimberMill, Quarry, GameLand };
 
-// QiangHua is upgrading an equipment slot.
+/// QiangHua is upgrading an equipment slot.
 enum class E_QuestType {
     None,
     ChapterAndLevel,
@@ -61,7 +61,7 @@ enum class E_QuestType {
     TowerBattleWin
 };
 
-// The features that open as the player advances.
+/// The features that open as the player advances.
 enum class E_FunctionType {
     Building = 1,
     Seize,
@@ -79,7 +79,7 @@ enum class E_GuideTriggerType { QuestSuccess = 1, LevelClear, FirstEnterGame };
 
 enum class E_MainTabType { Girl, Town, Level, Role, Battle };
 
-// What the buildings and their workers give the town. The numbers continue those of E_AttributeType.
+/// What the buildings and their workers give the town. The numbers continue those of E_AttributeType.
 enum class E_PlayerAttr {
     SmithyMaxMakeNum = 30,
     SmithyMakeSpeed,

@@ -6,7 +6,7 @@
 
 #include "data/config/CfgHandle.h"
 
-// Reads the named constants of GlobalConstCfg. A missing or malformed one is logged and gives 0 or an empty list.
+/// Reads the named constants of GlobalConstCfg. A missing or malformed one is logged and gives 0 or an empty list.
 namespace GlobalConst {
 
 int Int(const std::string& name);
@@ -14,13 +14,13 @@ std::vector<int> Ints(const std::string& name);
 
 }  // namespace GlobalConst
 
-// Something that can be done a few times a day for free, and then at a rising price.
+/// Something that can be done a few times a day for free, and then at a rising price.
 struct DailyAttempts {
     const char* FreeTimesName;
     const char* CostsName;
 
     int FreeTimes() const;
-    // The price of the next attempt after `used` ones today, the last price repeating; nothing while it is free.
+    /// The price of the next attempt after `used` ones today, the last price repeating; nothing while it is free.
     std::optional<ItemAmount> NextCost(int used) const;
 };
 

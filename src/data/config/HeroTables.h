@@ -6,24 +6,24 @@
 
 #include "data/config/JsonCfg.h"
 
-// How an attribute is named, shown, bounded and rated.
+/// How an attribute is named, shown, bounded and rated.
 struct AttrCfg : JsonCfg<AttrCfg> {
-    int Id = 0;  // an E_AttributeType
+    int Id = 0;  ///< an E_AttributeType
     std::string Name;
     int CombatPowerType = 0;
     float CombatPower = 0;
-    float Max = 0;  // not 0: a range attribute
+    float Max = 0;  ///< not 0: a range attribute
     float Min = 0;
     int Show = 0;
     int FloatNum = 0;
     std::string ExpandInformations;
 };
 
-// A player level and the hero's base stats at it.
+/// A player level and the hero's base stats at it.
 struct LvCfg : JsonCfg<LvCfg> {
     int Id = 0;
-    std::int64_t Exp = 0;  // experience that completes this level
-    int ExpShare = 0;      // what one experience box is worth at this level
+    std::int64_t Exp = 0;  ///< experience that completes this level
+    int ExpShare = 0;      ///< what one experience box is worth at this level
     int Hp_Max = 0;
     int PhysicalDefense = 0;
     int MagicDefense = 0;
@@ -31,17 +31,17 @@ struct LvCfg : JsonCfg<LvCfg> {
     int MagicAttack = 0;
 };
 
-// The hero's starting value of one attribute.
+/// The hero's starting value of one attribute.
 struct PlayerInitialCfg : JsonCfg<PlayerInitialCfg> {
-    int Id = 0;  // an E_AttributeType
+    int Id = 0;  ///< an E_AttributeType
     float Value = 0;
 };
 
-// A look of the hero.
+/// A look of the hero.
 struct PlayerSkinCfg : JsonCfg<PlayerSkinCfg> {
     int Id = 0;
     int Grade = 0;
-    std::vector<std::string> Attr;  // attribute:value
+    std::vector<std::string> Attr;  ///< attribute:value
     std::string Image;
     std::string Icon;
     std::string UnlockCondition;
@@ -49,7 +49,7 @@ struct PlayerSkinCfg : JsonCfg<PlayerSkinCfg> {
     std::vector<int> UnlockValue;
 };
 
-// A hero class. Reserved: nothing reads it.
+/// A hero class. Reserved: nothing reads it.
 struct JobCfg : JsonCfg<JobCfg> {
     int Id = 0;
     std::string Name;

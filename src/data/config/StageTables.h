@@ -5,7 +5,7 @@
 
 #include "data/config/JsonCfg.h"
 
-// A chapter.
+/// A chapter.
 struct SectionCfg : JsonCfg<SectionCfg> {
     int Id = 0;
     std::string Chapter;
@@ -14,28 +14,28 @@ struct SectionCfg : JsonCfg<SectionCfg> {
     std::string Music;
 };
 
-// One level of a chapter: its waves, its boss and its income.
+/// One level of a chapter: its waves, its boss and its income.
 struct GameLevelCfg : JsonCfg<GameLevelCfg> {
-    int Group_ChapterID = 0;  // chapter
-    int Group_LevelID = 0;    // level
+    int Group_ChapterID = 0;  ///< chapter
+    int Group_LevelID = 0;    ///< level
     std::string Enemy;
     std::vector<int> Monster;
     std::vector<int> MonsterWeight;
     int MonsterLevel = 0;
-    std::vector<int> AttributeSet;  // AttributeSetCfg ids
+    std::vector<int> AttributeSet;  ///< AttributeSetCfg ids
     int Boss = 0;
     int BossLevel = 0;
     int BOSSAttributeSet = 0;
     std::vector<int> Boss2;
     int BossLevel2 = 0;
     std::vector<int> BOSSAttributeSet2;
-    std::vector<std::string> Efficiency;      // item:count, idle income
-    std::vector<std::string> FirstPassBonus;  // item:count
+    std::vector<std::string> Efficiency;      ///< item:count, idle income
+    std::vector<std::string> FirstPassBonus;  ///< item:count
     std::string Map;
-    int Challenge = 0;  // waves to clear before the chapter boss
+    int Challenge = 0;  ///< waves to clear before the chapter boss
 };
 
-// A monster.
+/// A monster.
 struct MonsterCfg : JsonCfg<MonsterCfg> {
     int Id = 0;
     std::string Icon;
@@ -44,14 +44,14 @@ struct MonsterCfg : JsonCfg<MonsterCfg> {
     int CaptureCrew = 0;
     int Race = 0;
     bool Boss = false;
-    std::vector<std::string> Skill;  // skill:level, the normal attack included
+    std::vector<std::string> Skill;  ///< skill:level, the normal attack included
     std::vector<int> NormalAttack;
 };
 
-// The stats of a monster or girl at one level.
+/// The stats of a monster or girl at one level.
 struct AttributeSetCfg : JsonCfg<AttributeSetCfg> {
-    int Group_Id = 0;  // set id
-    int Group_Lv = 0;  // level
+    int Group_Id = 0;  ///< set id
+    int Group_Lv = 0;  ///< level
     int Hp_Max = 0;
     int Returnbloodevery5seconds = 0;
     int PhysicalDefense = 0;
@@ -84,14 +84,14 @@ struct AttributeSetCfg : JsonCfg<AttributeSetCfg> {
     float Magicdamagereduction = 0;
 };
 
-// The girls that a captured monster can turn out to be. Read by the server.
+/// The girls that a captured monster can turn out to be. Read by the server.
 struct CaptureCrewCfg : JsonCfg<CaptureCrewCfg> {
     int Id = 0;
     std::vector<int> RoleId;
     std::vector<int> weight;
 };
 
-// A model's offsets and sounds. Reserved: nothing reads it.
+/// A model's offsets and sounds. Reserved: nothing reads it.
 struct ShapeCfg : JsonCfg<ShapeCfg> {
     int Id = 0;
     std::string StateMachine;

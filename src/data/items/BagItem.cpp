@@ -1,6 +1,7 @@
 #include "data/items/BagItem.h"
 
 #include "data/config/ItemTables.h"
+#include "engine/core/Numbers.h"
 #include "framework/ActionManager.h"
 #include "framework/EventKey.h"
 
@@ -18,7 +19,7 @@ BagItem::BagItem(int baseId, std::string uid, ::ItemType type) : ID(std::move(ui
 const ItemCfg* BagItem::Cfg() const { return ItemCfg::GetDataById(BaseID); }
 
 void BagItem::ChangeCount(int64_t delta) {
-    Count += delta;
+    Count = SaturatingAdd(Count, delta);
     if (!ID.empty()) ActionManager::Instance().Invoke(EventKey::BagItemCountChange, {shared_from_this()});
 }
 

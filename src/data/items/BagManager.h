@@ -10,24 +10,24 @@
 
 struct BagData {
     uint32_t UniqueIdStart = 0;
-    BagItemList BagContent;  // in order of arrival
+    BagItemList BagContent;  ///< in order of arrival
 };
 
-// The logged-in player's bag. Lookups give new lists of the bag's own items.
+/// The logged-in player's bag. Lookups give new lists of the bag's own items.
 class BagManager : public Singleton<BagManager> {
 public:
     void Init();
 
-    // Adds the count to the stack with the same unique id, if there is one, and drops `item`.
+    /// Adds the count to the stack with the same unique id, if there is one, and drops `item`.
     bool AddBagItem(const BagItemPtr& item);
     void RemoveBagItem(const BagItemPtr& item);
     void RemoveBagItem(const BagItemList& items);
 
     BagItemPtr GetBagItemByUniqueId(std::string_view uid) const;
-    // Holds the first such item only.
+    /// Holds the first such item only.
     BagItemList GetBagItemByBaseId(int baseId) const;
     BagItemList GetBagItemListByItemType(ItemType type) const;
-    // For the bag screen: leaves out the items that are mere counters.
+    /// For the bag screen: leaves out the items that are mere counters.
     BagItemList GetBagItemListByItemType(const std::vector<ItemType>& types) const;
 
     uint32_t GenNewUniqueId() { return ++_globalBagData.UniqueIdStart; }

@@ -4,6 +4,7 @@
 
 #include "data/config/ItemTables.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Text.h"
@@ -22,9 +23,9 @@ constexpr int ContentTypeItem = 1;
 constexpr int ContentTypeGroup = 2;
 constexpr int DeepestChain = 50;  // of replacements, and of groups within groups
 
-// Gives each roll that names no seed one of its own.
+/// Gives each roll that names no seed one of its own.
 struct Seeds : Singleton<Seeds> {
-    RandomGenerator Generator;
+    RandomGenerator seedRandom;
 };
 
 struct Entry {
@@ -42,11 +43,13 @@ std::optional<Entry> SplitTypeValue(std::string_view text) {
 const ItemGroupCfg* FindGroup(int id) { return ItemGroupCfg::HasData(id) ? ItemGroupCfg::GetDataById(id) : nullptr; }
 
 void AddLog(AdvDebug::LogLevel level, const std::string& text, Reports* reports) {
+    using enum AdvDebug::LogLevel;
+    if (level < Warning) return;
     AdvDebug::BasicLog(level, DebugTag, text);
-    if (reports) reports->push_back((level == AdvDebug::LogLevel::Critical ? "严重: " : "错误: ") + text);
+    if (reports) reports->push_back((level == Critical ? "严重: " : level == Error ? "错误: " : "警告: ") + text);
 }
 
-// One roll in progress.
+/// One roll in progress.
 class Roll {
 public:
     Roll(uint64_t seed, std::vector<RandomItemInfo>& result, Reports* reports)
@@ -55,12 +58,14 @@ public:
     bool ExecuteItemGroup(const ItemGroupCfg& start, int depth) {
         const ItemGroupCfg& group = FollowReplacements(start);
         if (group.Type != RandomTypeCombine && group.Type != RandomTypeIndependent) {
-            Report("传入的ItemGroupCfg类型不支持[{}]，请检查", group.Type);
+            Report("传入的ItemGroupCfg类型不支持[{0}]，请检查", group.Type);
             return false;
         }
         if (group.TypeValue.size() != group.Weight.size()) {
-            Report("ItemGroupCfg[{}]: TypeValue 和 Weight 长度不一致，需要检查配置表", group.Id);
-        } else if (group.Type == RandomTypeCombine) {
+            Report("ItemGroupCfg[{0}]: TypeValue 和 Weight 长度不一致，需要检查配置表", group.Id);
+            return false;
+        }
+        if (group.Type == RandomTypeCombine) {
             DrawOne(group, depth);
         } else {
             DrawEach(group, depth);
@@ -90,14 +95,14 @@ private:
         const ItemGroupCfg* next = FindGroup(group.ReplaceGroup);
         const auto condition = Map(Split(group.ReplaceValue, ':'), ParseNumber<int>);
         if (group.ReplaceType != 1 && next) {
-            Report("不支持的随机物品组{}替换类型{}，强制停止替换", group.Id, group.ReplaceType);
+            Report("不支持的随机物品组{0}替换类型{1}，强制停止替换", group.Id, group.ReplaceType);
         } else if (group.ReplaceType != 1) {
-            Report("不支持的随机物品组{}替换类型{}，且替换后的{}找不到，强制停止替换", group.Id, group.ReplaceType,
+            Report("不支持的随机物品组{0}替换类型{1}，且替换后的{2}找不到，强制停止替换", group.Id, group.ReplaceType,
                    group.ReplaceGroup);
         } else if (!ElementOr(condition, 0) || !ElementOr(condition, 1)) {
-            Report("随机物品组[{}]替换条件[{}]参数个数小于2 或者 解析错误，停止替换", group.Id, group.ReplaceValue);
+            Report("随机物品组[{0}]替换条件[{1}]参数个数小于2 或者 解析错误，停止替换", group.Id, group.ReplaceValue);
         } else if (!next) {
-            Report("随机物品组[{}]替换后的[{}]找不到，强制停止替换", group.Id, group.ReplaceGroup);
+            Report("随机物品组[{0}]替换后的[{1}]找不到，强制停止替换", group.Id, group.ReplaceGroup);
         } else {
             return next;
         }
@@ -119,9 +124,9 @@ private:
             const auto entry = ReadEntry(group, i);
             if (!entry) continue;
             if (entry->Kind == ContentTypeItem || entry->Kind == ContentTypeGroup) {
-                byRunningWeight.emplace_back(total += group.Weight[i], *entry);
+                byRunningWeight.emplace_back(total = SaturatingAdd(total, group.Weight[i]), *entry);
             } else {
-                Report("ItemGroupCfg[{}]中TypeValue[{}]有不支持的物品类型[{}]", group.Id, i + 1, entry->Kind);
+                Report("ItemGroupCfg[{0}]中TypeValue[{1}]有不支持的物品类型[{2}]", group.Id, i + 1, entry->Kind);
             }
         }
         const int drawn = _random.Range(0, total);
@@ -133,9 +138,9 @@ private:
     std::optional<Entry> ReadEntry(const ItemGroupCfg& group, size_t index) {
         const auto entry = SplitTypeValue(group.TypeValue[index]);
         if (!entry) {
-            Report("ItemGroupCfg[{}].TypeValue[{}]解析错误，需要检查配置表", group.Id, index);
+            Report("ItemGroupCfg[{0}].TypeValue[{1}]解析错误，需要检查配置表", group.Id, index);
         } else if (entry->Kind == ContentTypeGroup && !FindGroup(entry->Id)) {
-            Report("ItemGroupCfg[{}]引用的ItemGroupCfg[{}]不存在", group.Id, entry->Id);
+            Report("ItemGroupCfg[{0}]引用的ItemGroupCfg[{1}]不存在", group.Id, entry->Id);
             return std::nullopt;
         }
         return entry;
@@ -146,7 +151,7 @@ private:
         if (entry.Kind != ContentTypeGroup) return;
         // The limit ends all nesting in this roll: a group that holds itself twice would take 2^50 draws otherwise.
         if (depth >= DeepestChain && !std::exchange(_tooDeep, true)) {
-            Report("ItemGroupCfg[{}]嵌套深度大于50，强制停止", entry.Id);
+            Report("ItemGroupCfg[{0}]嵌套深度大于50，强制停止", entry.Id);
         }
         for (int i = 0; i < entry.Count && !_tooDeep; ++i) ExecuteItemGroup(*FindGroup(entry.Id), depth + 1);
     }
@@ -160,13 +165,14 @@ private:
 }  // namespace
 
 bool ItemGroupHandle::RandomItem(const ItemGroupCfg* cfg, std::vector<RandomItemInfo>* result,
-                                 std::optional<int> specialRandomSeed, std::vector<std::string>* reports) {
+                                 std::optional<int> specialRandomSeed, int /*leftPlayerId*/, int /*rightPlayerId*/,
+                                 std::vector<std::string>* reports) {
     if (!cfg || !result) {
         AddLog(AdvDebug::LogLevel::Critical,
                cfg ? "传入的 result 为 null，请检查!!!" : "传入的 ItemGroupCfg 数据为空，请检查!!!", reports);
         return false;
     }
-    const uint64_t seed =
-        specialRandomSeed ? static_cast<uint64_t>(*specialRandomSeed) : Seeds::Instance().Generator.Next();
+    const uint64_t drawn = Seeds::Instance().seedRandom.Next();
+    const uint64_t seed = specialRandomSeed ? static_cast<uint64_t>(*specialRandomSeed) : drawn;
     return Roll(seed, *result, reports).ExecuteItemGroup(*cfg, 0);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// An egg lying in a hatching slot.
+/// An egg lying in a hatching slot.
 struct EggData {
     int64_t EndTime = 0;
     std::string EggId;

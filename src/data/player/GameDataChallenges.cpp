@@ -46,7 +46,7 @@ void GameDataManager::RefreshGirlChallenge(int count, int64_t refreshTime,
     ArmRefetch(_girlChallengeTimer, refreshTime, [] { GameClientManager::Instance().UpdateGirlChallenge(); });
 }
 
-// The reply to a re-fetch arms the next one, so a timer that is left running would multiply.
+/// The reply to a re-fetch arms the next one, so a timer that is left running would multiply.
 void GameDataManager::ArmRefetch(TimerPtr& timer, int64_t refreshTime, Action refetch) {
     TimerManager::RemoveListener(timer);
     timer = TimerManager::Instance().AddListener(this, static_cast<float>(Util::GetTimeCountDownSeconds(refreshTime)),

@@ -16,17 +16,14 @@
 
 void GameDataManager::Init(const Json& role) {
     CheckKeys(role, "/role/info",
-              {"role_id", "role_name", "pay", "avatar_id", "chapter_max", "level_max", "girl_maxcount", "boss_count",
+              {"role_id", "role_name", "avatar_id", "chapter_max", "level_max", "girl_maxcount", "boss_count",
                "boss_time", "slots", "item_list", "skill_list", "monster_girls", "quest_id", "quest_progress",
                "team_atk", "girl_dv_reward"});
     ResetRole();
     ReadProfile(role);
     RefreshDayBoss(role["boss_count"].AsInt(), role["boss_time"].AsLong());
 
-    for (const Json& slot : role["slots"].Elements()) {
-        if (!CheckKeys(slot, "slots", {"slot_id", "slot_lv"})) continue;
-        _slotLvDict[static_cast<E_SlotType>(slot["slot_id"].AsInt())] = slot["slot_lv"].AsInt();
-    }
+    for (const Json& slot : role["slots"].Elements()) ReadSlotLv(slot);
     for (const Json& item : role["item_list"].Elements()) ItemHandle::AddNewBagItem(ItemHandle::CreateNewBagItem(item));
     InitSkillList(role["skill_list"], false);
     for (const Json& girl : role["monster_girls"].Elements()) ItemHandle::AddNewBagItem(CreateGirlItem(girl));
@@ -54,6 +51,7 @@ void GameDataManager::ReadProfile(const Json& role) {
     PlayerDanLv = role["dan_lv"].AsInt();
     PlayerDanExp = role["dan_exp"].AsInt();
     PlayerMaxDanLv = role["dan_maxlv"].AsInt();
+    if (!role.Has("pay")) Console::Error("/role/info 数据缺失，参数[pay] 等待后端添加");
     for (const int product : role["pay"].AsIntList()) PaySet.insert(product);
     AvatarId = role["avatar_id"].AsInt();
     MaxChapter = role["chapter_max"].AsInt();
@@ -61,13 +59,24 @@ void GameDataManager::ReadProfile(const Json& role) {
     GirlMaxCount = role["girl_maxcount"].AsInt();
 }
 
+void GameDataManager::ReadSlotLv(const Json& slot) {
+    if (!CheckKeys(slot, "slots", {"slot_id", "slot_lv"})) return;
+    const auto type = static_cast<E_SlotType>(slot["slot_id"].AsInt());
+    if (type < E_SlotType::Weapon || type > E_SlotType::GirlRing) {
+        return Console::Error("There is no equipment slot \"{}\"", slot["slot_id"].AsText());
+    }
+    _slotLvDict[type] = slot["slot_lv"].AsInt();
+}
+
 BagItemPtr GameDataManager::CreateGirlItem(const Json& girl) {
     if (!CheckKeys(girl, "魔物娘", {"id", "uid"}) || !ItemCfg::GetDataById(girl["id"].AsInt())) return nullptr;
     CheckKeys(girl, "魔物娘", {"exp", "talent", "skill", "equip"});
     const auto level = ParseNumber<int>(girl["lv"].AsText());
-    if (!level) Console::Error("魔物娘等级错误:{}", girl["lv"].AsText());
+    if (!level) Console::Error("魔物娘等级错误:{0}", girl["lv"].AsText());
 
-    const auto skillRow = [](const Json& skill) { return SkillCfg::GetExact(skill["id"].AsInt(), skill["lv"].AsInt()); };
+    const auto skillRow = [](const Json& skill) {
+        return SkillCfg::GetExact(skill["id"].AsInt(), skill["lv"].AsInt());
+    };
     auto item = std::make_shared<BagItem>(girl["id"].AsInt(), girl["uid"].AsText(), ItemType::MonsterGirl);
     item->ChangeExternData(GirlItemData{.Lv = level.value_or(1),
                                         .Exp = girl["exp"].AsInt(),

@@ -16,15 +16,15 @@
 class Json;
 enum class E_AttributeType;
 
-// The client's copy of the role, as the server last described it. Reply handlers change it through the
-// operations below, which raise the events that screens listen to; the fields are in RoleState.
+/// The client's copy of the role, as the server last described it. Reply handlers change it through the
+/// operations below, which raise the events that screens listen to; the fields are in RoleState.
 class GameDataManager : public Singleton<GameDataManager>, public RoleState {
 public:
     std::vector<NoticeData> NoticeList;
 
-    // Starts afresh from the role information sent on entering the game.
+    /// Starts afresh from the role information sent on entering the game.
     void Init(const Json& role);
-    // A girl of count 1 that is in no bag yet; null (and logged) for an object that names no known girl.
+    /// A girl of count 1 that is in no bag yet; null (and logged) for an object that names no known girl.
     static BagItemPtr CreateGirlItem(const Json& girl);
 
     // The hero.
@@ -43,7 +43,7 @@ public:
 
     // Stages and challenges.
     void SetChapterAndLevel(int chapter, int level);
-    // Whether the furthest stage reached lies beyond this one.
+    /// Whether the furthest stage reached lies beyond this one.
     bool HasPassed(int chapter, int level) const;
     void SetQuickGuaJiCount(int count) { QuickAFKCount = count; }
     void RefreshDayBoss(int count, int64_t refreshTime);
@@ -54,9 +54,9 @@ public:
     void RefreshTeamPowerPoint();
     void RefreshTowerData(int challengeCount, std::map<int, int> maxLayers, std::vector<std::string> team);
     bool IsTowerTeamChanged() const;
-    // Records the team that the server has accepted, leaving the editable one alone.
+    /// Records the team that the server has accepted, leaving the editable one alone.
     void RecordServerTowerTeam(std::vector<std::string> team) { _serverTowerTeamAtk = std::move(team); }
-    // Frees the team places and workplaces of girls who have left the bag. Call it after dismantling.
+    /// Frees the team places and workplaces of girls who have left the bag. Call it after dismantling.
     void DropMissingGirls();
 
     // The town.
@@ -70,7 +70,7 @@ public:
     bool HasUnReadMail() const { return _hasMail; }
     void SetHasUnReadMail(bool value);
     void RefreshMailList(std::vector<std::shared_ptr<MailData>> mails);
-    // Marks the mail read; reading the last unread one clears the unread flag. Raises nothing.
+    /// Marks the mail read; reading the last unread one clears the unread flag. Raises nothing.
     void MarkMailRead(MailData& mail);
     bool MailListHasUnread() const;
     void InitNotice(std::vector<NoticeData> notices) { NoticeList = std::move(notices); }
@@ -81,7 +81,8 @@ public:
 private:
     void ResetRole();
     void ReadProfile(const Json& role);
-    // Empties the places of girls who are not in the bag, and tells whether there were any.
+    void ReadSlotLv(const Json& slot);
+    /// Empties the places of girls who are not in the bag, and tells whether there were any.
     static bool FreeMissingGirls(std::span<std::string> places);
     void ArmRefetch(TimerPtr& timer, int64_t refreshTime, Action refetch);
 

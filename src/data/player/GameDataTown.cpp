@@ -28,9 +28,8 @@ void ReadSlots(const Json& slots, BuildingData& building) {
     building.ClearSlots();
     for (const Json& slot : slots.Elements()) {
         if (!CheckKeys(slot, "build", {"slot", "id", "start_time", "count_max"})) continue;
-        for (const char* key : {"refresh_time", "cur_count"}) {
-            if (!slot.Has(key)) Console::Error("{}  参数后端未添加", key);
-        }
+        if (!slot.Has("refresh_time")) Console::Error("refresh_time  参数后端未添加");
+        if (!slot.Has("cur_count")) Console::Error("cur_count  参数后端未添加");
         // Listed first: a running slot announces itself, and the listeners look for it in the list.
         const auto record = building.BuildList.emplace_back(std::make_shared<BuildData>());
         record->Init(slot["slot"].AsInt(), slot["id"].AsInt(), slot["cur_count"].AsInt(), slot["count_max"].AsInt(),

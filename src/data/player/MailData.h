@@ -9,7 +9,7 @@ struct MailData {
     std::string Title;
     std::string Content;
     bool IsRead = false;
-    bool IsGet = false;  // the attachments were claimed
-    int Days = 0;        // until it expires
+    bool IsGet = false;  ///< the attachments were claimed
+    int Days = 0;        ///< until it expires
     BagItemList RewardItemList;
 };

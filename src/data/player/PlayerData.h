@@ -4,7 +4,7 @@
 
 #include "data/items/BagItem.h"
 
-// An arena opponent. Their girls and equipment are in no bag.
+/// An arena opponent. Their girls and equipment are in no bag.
 struct PlayerData {
     std::string RoleId;
     int AvatarId = 0;

@@ -18,14 +18,14 @@
 #include "data/town/TownAttributes.h"
 #include "engine/core/OrderedMap.h"
 
-// Everything in the store that belongs to one role, and so starts afresh at each entry into the game.
-// Times are Unix seconds; teams hold girls' unique ids by place, "" for an empty one.
+/// Everything in the store that belongs to one role, and so starts afresh at each entry into the game.
+/// Times are Unix seconds; teams hold girls' unique ids by place, "" for an empty one.
 struct RoleState {
     std::string PlayerId;
     std::string PlayerName;
     int AvatarId = 0;
     int PlayerLv = 0;
-    int64_t PlayerExp = 0;  // within the level
+    int64_t PlayerExp = 0;  ///< within the level
     int GirlMaxCount = 0;
     std::set<int> PaySet;
 
@@ -49,7 +49,7 @@ struct RoleState {
     std::set<int> DanGettedRewardSet;
 
     int TowerChallengeCount = 0;
-    std::map<int, int> TowerMaxLayerDict;  // tower -> highest open floor
+    std::map<int, int> TowerMaxLayerDict;  ///< tower -> highest open floor
     std::array<std::string, 2> TowerTeamAtk;
 
     std::vector<std::shared_ptr<MailData>> MailList;

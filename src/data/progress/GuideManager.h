@@ -9,12 +9,12 @@
 
 struct GuidanceCfg;
 
-// The tutorial: a trigger fills a queue of steps, which the overlay asks for one by one.
+/// The tutorial: a trigger fills a queue of steps, which the overlay asks for one by one.
 class GuideManager : public Singleton<GuideManager> {
 public:
     void Init();
 
-    // The parameters are the quest id, or the chapter and level. Steps not shown yet are dropped.
+    /// The parameters are the quest id, or the chapter and level. Steps not shown yet are dropped.
     void TriggerGuide(E_GuideTriggerType type, int parm1 = 0, int parm2 = 0);
     void ExecuteGuideCfg();
     void ExitGuide();

@@ -5,13 +5,13 @@
 
 #include "data/config/Enums.h"
 
-// Whether something waits for the player: the rules behind the notice dots.
+/// Whether something waits for the player: the rules behind the notice dots.
 namespace Waiting {
 
 bool Mail();
 bool AnyNotice();
 bool AnyGoods();
-// Nothing when no notice or shop has that title.
+/// Nothing when no notice or shop has that title.
 std::optional<bool> Notice(const std::string& title);
 std::optional<bool> Goods(const std::string& shopName);
 
@@ -19,10 +19,10 @@ bool Box();
 bool Girl();
 bool AnyEquipment();
 bool Equipment(E_SlotType slot);
-// A free skill slot, or new chips that pay for an upgrade.
+/// A free skill slot, or new chips that pay for an upgrade.
 bool Skill();
 bool SkillSlot(int slot);
-// An open building whose slots have all finished.
+/// An open building whose slots have all finished.
 bool Production();
 
 bool MainQuest();

@@ -2,7 +2,7 @@
 
 #include "data/quests/Quest.h"
 
-// Counts reports up to its first value, and announces each step.
+/// Counts reports up to its first value, and announces each step.
 class CounterQuest : public Quest {
 public:
     void RecordProgress(const std::vector<int>&) override {
@@ -11,7 +11,7 @@ public:
     }
 };
 
-// Counts likewise, but announces only the last step.
+/// Counts likewise, but announces only the last step.
 class QuietCounterQuest : public Quest {
 public:
     void RecordProgress(const std::vector<int>&) override {
@@ -29,12 +29,12 @@ using TowerBattleWinQuest = CounterQuest;
 using LoginQuest = QuietCounterQuest;
 using GirlUpgradeQuest = QuietCounterQuest;
 
-// Values: one that only the server reads, count.
+/// Values: one that only the server reads, count.
 class BuildItemQuest final : public CounterQuest {
     int Target() const override { return Value(1); }
 };
 
-// Values: building, count.
+/// Values: building, count.
 class GetBuildRewardQuest final : public QuietCounterQuest {
 public:
     void RecordProgress(const std::vector<int>& report) override {

@@ -9,7 +9,8 @@ namespace {
 
 size_t ValueCount(E_QuestType type) {
     using enum E_QuestType;
-    constexpr E_QuestType WithTwo[] = {ChapterAndLevel, BuildingLv, SkillLvUp, GirlWork, EquipByRare, EquipByLv, BuildItem, GetBuildReward};
+    constexpr E_QuestType WithTwo[] = {ChapterAndLevel, BuildingLv, SkillLvUp, GirlWork,
+                                       EquipByRare,     EquipByLv,  BuildItem, GetBuildReward};
     return Contains(WithTwo, type) ? 2 : 1;
 }
 
@@ -37,7 +38,7 @@ QuestPtr QuestFactory::CreateQuest(E_QuestType type) {
         case E_QuestType::TowerBattleWin: return std::make_shared<TowerBattleWinQuest>();
         case E_QuestType::None: break;
     }
-    Console::Error("不存在的任务类型:{}", static_cast<int>(type));
+    Console::Error("不存在的任务类型:{0}", static_cast<int>(type));
     return nullptr;
 }
 

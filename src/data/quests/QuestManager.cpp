@@ -22,12 +22,13 @@ bool PassOn(Quest& quest, E_QuestType type, const std::vector<int>& report) {
 }
 
 void MarkClaimed(const QuestList& quests, int id) {
-    const QuestPtr quest = FirstWhere(quests | std::views::reverse, [id](const QuestPtr& each) { return each->Id == id; });
+    const QuestPtr quest =
+        FirstWhere(quests | std::views::reverse, [id](const QuestPtr& each) { return each->Id == id; });
     if (!quest) return;
     if (quest->IsSuccess()) {
         quest->IsGetedReward = true;
     } else {
-        Console::Error("任务未完成:{}", id);
+        Console::Error("任务未完成:{0}", id);
     }
 }
 

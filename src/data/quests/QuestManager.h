@@ -9,23 +9,23 @@
 #include "engine/core/Singleton.h"
 
 struct SignInData {
-    int GroupId = 0;  // the sign-in event, sent back when claiming
+    int GroupId = 0;  ///< the sign-in event, sent back when claiming
     int Day = 0;
     bool IsGettedReward = false;
 };
 
-// Holds the three quest lines and the sign-in days, and passes game events on to the quests that count them.
+/// Holds the three quest lines and the sign-in days, and passes game events on to the quests that count them.
 class QuestManager : public Singleton<QuestManager> {
 public:
     QuestPtr CurQuest;
     QuestList DayQuestList;
-    OrderedMap<int, QuestList> NewPlayerQuestDict;  // by day
+    OrderedMap<int, QuestList> NewPlayerQuestDict;  ///< by day
     int64_t NewPlayerQuestEndTime = 0;
     std::vector<SignInData> SignInDataList;
     int CurDay = 0;
     int64_t SignInEndTime = 0;
 
-    // Forgets the last role's quests.
+    /// Forgets the last role's quests.
     void Reset();
     void RecordQuest(E_QuestType type, const std::vector<int>& valueList = {});
 
@@ -43,7 +43,7 @@ public:
     // Seven-day quests.
     void InitNewPlayerQuestList(OrderedMap<int, QuestList> questDict, std::set<int> getRewardSet, int64_t endTime);
     int MaxDay() const;
-    // Empty for a day without quests.
+    /// Empty for a day without quests.
     QuestList GetNewPlayerQusetList(int day) const;
     QuestList GetTotalNewPlayerQuest() const;
     void GetNewPlayerQuestReward(int taskId);
@@ -53,7 +53,7 @@ public:
     // Sign-in.
     void InitSignInData(std::vector<SignInData> dataList, int curDay, int64_t endTime);
     bool IsSignInRewardGetted(int day) const;
-    // Whether any day up to the current one is still unclaimed.
+    /// Whether any day up to the current one is still unclaimed.
     bool HasSignInReward() const;
 
 private:

@@ -19,8 +19,10 @@ constexpr int64_t DefaultRefreshSeconds = 3000;
 
 float Attr(E_PlayerAttr attr) { return GameDataManager::Instance().GetPlayerAttr(attr); }
 
-// Whole seconds, since a float added to a Unix time would lose minutes.
-int64_t Seconds(int64_t periods, float period) { return periods * Saturate(period); }
+/// In whole seconds, since a float added to a Unix time would lose minutes.
+int64_t TimeAfter(int64_t time, int64_t periods, float period) {
+    return SaturatingAdd(time, Clamp<int64_t>(periods, INT32_MIN, INT32_MAX) * Saturate(period));
+}
 
 }  // namespace
 
@@ -39,7 +41,7 @@ void BuildData::Init(int slot, int id, int curCount, int targetCount, int64_t st
     if (Schedule()) RefreshBuildState();
 }
 
-// Works out the period and the end; false for a slot with nothing to do.
+/// Works out the period and the end; false for a slot with nothing to do.
 bool BuildData::Schedule() {
     switch (BuildingType) {
         case E_BuildingType::Bank: return ScheduleGathering(E_PlayerAttr::BankMaxNum);
@@ -61,19 +63,19 @@ bool BuildData::ScheduleRecipe() {
     switch (BuildingType) {
         case E_BuildingType::Smithy:
             OnceTime = hastened(E_PlayerAttr::SmithyMakeSpeed);
-            EndTime = _refreshTime + Seconds(ordered - CurCount - 1, OnceTime);
+            EndTime = TimeAfter(_refreshTime, ordered - CurCount - 1, OnceTime);
             return true;
         case E_BuildingType::Library:
             OnceTime = hastened(E_PlayerAttr::LibraryMakeSpeed);
-            EndTime = _refreshTime + Seconds(ordered - 1, OnceTime);
+            EndTime = TimeAfter(_refreshTime, ordered - 1, OnceTime);
             return true;
         case E_BuildingType::Canteen:
             OnceTime = (1.0f + Attr(E_PlayerAttr::CanteenBuffTime)) * time;
-            EndTime = StartTime + Seconds(1, OnceTime);
+            EndTime = TimeAfter(StartTime, 1, OnceTime);
             return true;
         case E_BuildingType::WritingRoom:
             OnceTime = hastened(E_PlayerAttr::WritingRoomMakeSpeed);
-            EndTime = StartTime + Seconds(ordered, OnceTime);
+            EndTime = TimeAfter(StartTime, ordered, OnceTime);
             return true;
         default: return false;
     }
@@ -87,7 +89,7 @@ bool BuildData::ScheduleGathering(E_PlayerAttr storageLimit) {
 
     const int64_t step = GetBuildStepCount();
     const int64_t cycles = step > 0 ? (TargetCount + step - 1) / step : 1;
-    EndTime = StartTime + Seconds(cycles, OnceTime);
+    EndTime = TimeAfter(StartTime, cycles, OnceTime);
     return true;
 }
 

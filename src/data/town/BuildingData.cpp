@@ -24,7 +24,7 @@ std::set<int> BuildingData::GetUnlockFormula() const {
             if (const auto recipe = ParseNumber<int>(entry)) {
                 recipes.insert(*recipe);
             } else {
-                Console::Error("配方id配置错误,建筑id：{},等级：{} 字段:{}", Id, Lv, entry);
+                Console::Error("配方id配置错误,建筑id：{0},等级：{1} 字段:{2}", Id, Lv, entry);
             }
         }
     }

@@ -10,17 +10,17 @@
 
 struct ArchitectureCfg;
 
-// One town building. The record is updated in place; its slots are replaced by every town reply.
+/// One town building. The record is updated in place; its slots are replaced by every town reply.
 struct BuildingData {
-    int Id = 0;  // an E_BuildingType
+    int Id = 0;  ///< an E_BuildingType
     int Lv = 0;
-    std::array<std::string, 3> GirlList;  // the workers' unique ids; "" is a free place
+    std::array<std::string, 3> GirlList;  ///< the workers' unique ids; "" is a free place
     std::vector<std::shared_ptr<BuildData>> BuildList;
 
     int WorkerCount() const;
-    // The recipes that any level of this building unlocks.
+    /// The recipes that any level of this building unlocks.
     std::set<int> GetUnlockFormula() const;
-    // Stops the slots' timers, since screens may keep the slots alive, and drops them.
+    /// Stops the slots' timers, since screens may keep the slots alive, and drops them.
     void ClearSlots();
 };
 

@@ -24,7 +24,7 @@ std::vector<std::pair<E_PlayerAttr, float>> ReadAttributes(const std::vector<std
         if (id && value) {
             attributes.emplace_back(static_cast<E_PlayerAttr>(*id), *value);
         } else {
-            Console::Error("建筑变更属性配置错误,建筑id：{} 字段:{}", buildingId, text);
+            Console::Error("建筑变更属性配置错误,建筑id：{0} 字段:{1}", buildingId, text);
         }
     }
     return attributes;

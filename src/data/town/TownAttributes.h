@@ -6,8 +6,8 @@
 
 struct BuildingData;
 
-// The bonuses that buildings and their workers give to town production, kept per building so that
-// refreshing one replaces exactly what it gave before.
+/// The bonuses that buildings and their workers give to town production, kept per building so that
+/// refreshing one replaces exactly what it gave before.
 class TownAttributes {
 public:
     using Values = std::map<E_PlayerAttr, float>;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-/// A sound from an Ogg Vorbis file. It is decoded only when something is going to be heard.
+/// A sound from an Ogg Vorbis or a WAV file. Ogg is decoded only when something is going to be heard.
 class AudioClip {
 public:
     /// Null when there is no such resource or it is not a sound.
@@ -22,6 +22,9 @@ public:
     int Channels = 0;
 
 private:
+    bool ReadOgg(std::string file);
+    bool ReadWav(const std::string& file);
+
     std::string _file;
     mutable std::optional<std::vector<int16_t>> _samples;
 };

@@ -14,6 +14,14 @@ To Saturate(From value) {
     return static_cast<To>(value);
 }
 
+/// A sum out of range gives the nearest end.
+template <std::signed_integral T>
+T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 template <std::floating_point T>
 T RoundHalfToEven(T value) {
     return std::nearbyint(value);

@@ -14,7 +14,8 @@ struct Character {
 
 Character FirstCharacter(std::string_view text) {
     utf8proc_int32_t code = 0;
-    const auto bytes = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
+    const auto bytes =
+        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
     if (bytes <= 0) return {U'\uFFFD', 1};
     return {static_cast<char32_t>(code), static_cast<size_t>(bytes)};
 }
@@ -119,23 +120,27 @@ std::string EncodeUtf8(std::u32string_view text) {
 }
 
 std::string FormatList(std::string_view pattern, std::span<const FormatValue> values) {
-    std::string result;
+    std::string text;
+    AppendFormatted(text, pattern, values);
+    return text;
+}
+
+void AppendFormatted(std::string& text, std::string_view pattern, std::span<const FormatValue> values) {
     while (!pattern.empty()) {
         const size_t close = pattern[0] == '{' ? pattern.find('}') : std::string_view::npos;
         if (pattern.starts_with("{{") || pattern.starts_with("}}")) {
-            result += pattern[0];
+            text += pattern[0];
             pattern.remove_prefix(2);
         } else if (const auto filled = close == std::string_view::npos
                                            ? std::nullopt
                                            : FillPlaceholder(pattern.substr(1, close - 1), values)) {
-            result += *filled;
+            text += *filled;
             pattern.remove_prefix(close + 1);
         } else {
-            result += pattern[0];
+            text += pattern[0];
             pattern.remove_prefix(1);
         }
     }
-    return result;
 }
 
 std::string ToText(const FormatValue& value) {

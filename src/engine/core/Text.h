@@ -39,8 +39,7 @@ std::optional<Number> ParseNumber(std::string_view text) {
 /// One value for Format.
 struct FormatValue {
     template <class T>
-        requires std::integral<T> || std::is_enum_v<T>
-    FormatValue(T whole) : Value(static_cast<int64_t>(whole)) {}
+    requires std::integral<T> || std::is_enum_v<T> FormatValue(T whole) : Value(static_cast<int64_t>(whole)) {}
     FormatValue(bool flag) : Value(flag ? "True" : "False") {}
     FormatValue(float real) : Value(real) {}
     FormatValue(double real) : Value(real) {}
@@ -54,6 +53,7 @@ struct FormatValue {
 /// Fills a run-time pattern: {0}, {0:D2} (at least two digits), {0:F1} (one decimal), {0:P0} (a percentage);
 /// {{ and }} are braces. A placeholder that is malformed or has no value stays as written.
 std::string FormatList(std::string_view pattern, std::span<const FormatValue> values);
+void AppendFormatted(std::string& text, std::string_view pattern, std::span<const FormatValue> values);
 
 template <class... T>
 std::string Format(std::string_view pattern, const T&... values) {

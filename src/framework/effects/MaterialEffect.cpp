@@ -14,10 +14,15 @@ bool MaterialEffect::HasMatchedComponent() {
 void MaterialEffect::ApplyMaterial(std::string_view shaderName) {
     _effectMat = Material::Create(shaderName);
     _effectMat->SetVector("_UVRect", Sprite::UVRect);
-    _originMat = std::exchange(_target->CustomMaterial, _effectMat);
+    _originMat = GetOriginMaterial();
+    SetMaterial(_effectMat);
 }
 
 void MaterialEffect::ClearMaterials() {
-    if (_effectMat && _target) _target->CustomMaterial = _originMat;
+    if (_effectMat) SetMaterial(_originMat);
     _effectMat = _originMat = nullptr;
+}
+
+void MaterialEffect::SetMaterial(MaterialPtr material) const {
+    if (_target) _target->CustomMaterial = std::move(material);
 }

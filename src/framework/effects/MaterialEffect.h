@@ -24,6 +24,9 @@ protected:
     MaterialPtr _effectMat;
 
 private:
+    MaterialPtr GetOriginMaterial() const { return _target ? _target->CustomMaterial : nullptr; }
+    void SetMaterial(MaterialPtr material) const;
+
     Handle<Graphic> _target;
     MaterialPtr _originMat;
 };

@@ -11,7 +11,7 @@ public:
     void Describe(Fields& field) override { field("speed", _speed); }
 
 private:
-    // Whole turns are dropped: after days of spinning, a float could not take a frame's step any more.
+    /// Whole turns are dropped: after days of spinning, a float could not take a frame's step any more.
     void Update() override { GetNode().Rotation = std::fmod(GetNode().Rotation - Clock::DeltaTime() * _speed, 360.0f); }
 
     float _speed = 100;  ///< Degrees per second.

@@ -44,7 +44,7 @@ Routine StoryBgDissolveHelper::Sweep(MaterialPtr effectMaterial, const Sprite* r
     SetImage(rightBg);
 }
 
-// The callback comes last, as it may start the next effect.
+/// The callback comes last, as it may start the next effect.
 void StoryBgDissolveHelper::Clear() {
     if (_effectRoutine) _effectRoutine->Stop();
     _img->CustomMaterial = nullptr;

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -28,17 +27,17 @@ Console::Level ConsoleLevel(LogLevel level) {
 std::string_view BufferedOutput::ColouredLine(LogLevel level, int index, std::string_view tag,
                                               std::string_view message) {
     const auto rank = static_cast<size_t>(level);
+    const FormatValue values[] = {LogLevelColor.at(rank), LogLevelName.at(rank), index, tag, message};
     _buffer.clear();
-    fmt::format_to(std::back_inserter(_buffer),
-                   "<color={0}><b>{1}</b></color>--<color={0}>{2:03}</color>-<color=cyan><b>{3}</b></color>:{4}",
-                   LogLevelColor.at(rank), LogLevelName.at(rank), index, tag, message);
+    AppendFormatted(
+        _buffer, "<color={0}><b>{1}</b></color>--<color={0}>{2:D3}</color>-<color=cyan><b>{3}</b></color>:{4}", values);
     return _buffer;
 }
 
 std::string_view BufferedOutput::PlainLine(LogLevel level, int index, std::string_view tag, std::string_view message) {
+    const FormatValue values[] = {LogLevelName.at(static_cast<size_t>(level)), index, tag, message};
     _buffer.clear();
-    fmt::format_to(std::back_inserter(_buffer), "=={0}-{1:03}-{2}:{3}\n", LogLevelName.at(static_cast<size_t>(level)),
-                   index, tag, message);
+    AppendFormatted(_buffer, "=={0}-{1:D3}-{2}:{3}\n", values);
     return _buffer;
 }
 

@@ -33,7 +33,7 @@ std::vector<AttrChange> SimpleAttrChangeItem::Parse(const std::vector<std::strin
         if (id && value) {
             attributes.push_back({.AttrId = *id, .AttrValue = *value});
         } else {
-            Console::Error("属性配置错误:{}", text);
+            Console::Error("属性配置错误:{0}", text);
         }
     }
     return attributes;

@@ -3,10 +3,10 @@
 #include "data/config/CfgHandle.h"
 #include "data/config/SkillTables.h"
 #include "data/player/GameDataManager.h"
-#include "engine/core/Lists.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/SpriteHandle.h"
 #include "ui/UIHandle.h"
 #include "ui/items/RewardItem.h"
 #include "ui/widgets/SpecialScrollRect.h"
@@ -21,11 +21,10 @@ void SkillUpgradeItem::OnInit(const SkillDataPtr& skill) {
     const SkillCfg* cfg = CfgHandle::GetSkillCfg(skill->Id, skill->Lv);
     const SkillXCostCfg* cost = CfgHandle::GetSkillXCostCfg(skill->Id, skill->Lv);
     if (!cfg || !cost) return SetActive(false);
-    const SkillDataPtr old = FirstWhere(GameDataManager::Instance().GetAllSkillDataList(),
-                                        [&](const SkillDataPtr& known) { return known->Id == skill->Id; });
+    const SkillDataPtr old = GameDataManager::Instance().GetSkillData(skill->Id);
     _countText->Text = Format("{0}→{1}", old ? old->Lv : 0, skill->Lv);
     _iconImage->Picture = Sprite::Load(cfg->Icon);
-    UIHandle::LoadSprite(_frameImage, UIHandle::GetItemGradePath(cost->Quality));
+    _frameImage->OverridePicture = SpriteHandle::GetItemFrameSprite(cost->Quality);
 }
 
 void UIGetRewardPanel::GetUIComponents() { Scroll_Reward = GetUI<SpecialScrollRect>("Scroll_Reward"); }
@@ -50,7 +49,7 @@ void UIGetRewardPanel::OnOpen(const Args& args) {
     ActionManager::Instance().Invoke(EventKey::GetReward);
 }
 
-// Not in the close hook: the popup is still on the open list there, so a waiting reward would only be queued again.
+/// Not in the close hook: the popup is still on the open list there, so a waiting reward would only be queued again.
 void UIGetRewardPanel::CloseAndShowNext() {
     CloseSelf(false);
     UIHandle::ShowItemList();

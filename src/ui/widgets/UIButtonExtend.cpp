@@ -17,7 +17,7 @@ void UIButtonExtend::OnPointerEnter(const PointerEvent& event) {
     if (usePointerAnim) _pointerEnterAction.Invoke(event);
 }
 
-// A button often stops being interactable by its own click, and must not then stay grown or shrunk.
+/// A button often stops being interactable by its own click, and must not then stay grown or shrunk.
 void UIButtonExtend::OnPointerExit(const PointerEvent& event) {
     ShowHoverMark(false);
     if (IsPointerInside()) ShowHover(false, IsPressed());

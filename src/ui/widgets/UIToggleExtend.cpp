@@ -30,7 +30,7 @@ void UIToggleExtend::Awake() {
     RecordScale(GetNode());
 }
 
-// A hidden toggle never hears the pointer leave, and would come back grown.
+/// A hidden toggle never hears the pointer leave, and would come back grown.
 void UIToggleExtend::OnDisable() {
     Toggle::OnDisable();
     ResetScale();

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <fstream>
 
+#include "drive/TemporaryFolder.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
@@ -63,6 +66,25 @@ TEST_F(AudioSourceTest, TheMixFollowsVolumesPauseLoopAndDestruction) {
 
     node->Destroy();
     EXPECT_LT(Hear(), silence);
+}
+
+TEST_F(AudioSourceTest, AWavFileIsConvertedAndABrokenOneRefused) {
+    using namespace std::string_literals;
+    // Four unsigned 8-bit samples on one channel, 8000 a second.
+    const std::string wav =
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"
+        "data\4\0\0\0\x80\xc0\x80\x40"s;
+    const TemporaryFolder folder;
+    Resources::Instance().Root = folder.Path;
+    std::ofstream(folder.Path / "Beep.wav") << wav;
+    std::ofstream(folder.Path / "Cut.wav") << wav.substr(0, 20);
+
+    const auto clip = AudioClip::Load("Beep");
+    ASSERT_TRUE(clip);
+    const auto near = [](int sample) { return testing::AllOf(testing::Gt(sample - 9), testing::Lt(sample + 9)); };
+    EXPECT_THAT(clip->Samples(), testing::ElementsAre(0, near(16384), 0, near(-16384)));
+    EXPECT_FLOAT_EQ(clip->Seconds, 4 / 8000.0f);
+    EXPECT_FALSE(AudioClip::Load("Cut"));
 }
 
 }  // namespace
