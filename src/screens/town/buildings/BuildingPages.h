@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/town/BuildingData.h"
+#include "engine/scene/Component.h"
+
+/// One building's page of the building screen: its workers, and whatever it produces.
+class BuildingPage : public Component {
+public:
+    /// Works while the page is hidden too. A building that the server has not described yet shows as empty.
+    void Init();
+
+    const E_BuildingType Type;
+
+protected:
+    explicit BuildingPage(E_BuildingType type) : Type(type) {}
+
+    virtual void ShowProduction(const BuildingData& building) = 0;
+};
+
+/// The page of a building that makes recipes to order.
+class WorkshopPage : public BuildingPage {
+protected:
+    using BuildingPage::BuildingPage;
+
+    void ShowProduction(const BuildingData& building) override;
+};
+
+/// The page of a building that fills a store by itself.
+class GatheringPage : public BuildingPage {
+protected:
+    using BuildingPage::BuildingPage;
+
+    void ShowProduction(const BuildingData& building) override;
+};
+
+struct SmithyPanel : WorkshopPage {
+    SmithyPanel() : WorkshopPage(E_BuildingType::Smithy) {}
+};
+
+struct LibraryPanel : WorkshopPage {
+    LibraryPanel() : WorkshopPage(E_BuildingType::Library) {}
+};
+
+struct WritingRoomPanel : WorkshopPage {
+    WritingRoomPanel() : WorkshopPage(E_BuildingType::WritingRoom) {}
+};
+
+struct BankPanel : GatheringPage {
+    BankPanel() : GatheringPage(E_BuildingType::Bank) {}
+};
+
+struct TimberMillPanel : GatheringPage {
+    TimberMillPanel() : GatheringPage(E_BuildingType::TimberMill) {}
+};
+
+struct QuarryPanel : GatheringPage {
+    QuarryPanel() : GatheringPage(E_BuildingType::Quarry) {}
+};
+
+struct GameLandPanel : GatheringPage {
+    GameLandPanel() : GatheringPage(E_BuildingType::GameLand) {}
+};
