@@ -6,6 +6,7 @@
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/town/recipes/UIBuildPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -35,15 +36,16 @@ void OnRefreshBuildingData(const Json& reply) {
     Raise(EventKey::RefreshAllBuildData);
     AddItems(reply["item_list"]);
     if (reply.Has("product_list")) CollectProducts(reply["product_list"]);
-    UIManager& screens = UIManager::Instance();
-    screens.ClosePanel(screens.GetPanel("UIBuildPanel"));
+    UIManager::Instance().ClosePanel<UIBuildPanel>();
 }
 
 void PostTownAction(const char* path, const Form& form) { Post(path, form, {Own(OnRefreshBuildingData)}); }
 
 }  // namespace
 
-void GameClientManager::GetBuildInfos(int buildingId) { Post("/town/info", {{"id", buildingId}}, {Own(OnGetBuildInfos)}); }
+void GameClientManager::GetBuildInfos(int buildingId) {
+    Post("/town/info", {{"id", buildingId}}, {Own(OnGetBuildInfos)});
+}
 
 void GameClientManager::GetProduct(int buildingId, int slot) {
     PostTownAction("/town/product", {{"id", buildingId}, {"slot", slot}});
@@ -66,7 +68,8 @@ void GameClientManager::RemoveGirl(const std::string& uid) { PostTownAction("/to
 void GameClientManager::GetAllRewards() { PostTownAction("/town/product_all", {}); }
 
 void GameClientManager::UpgradeBuilding(int id, ReplyHandler callback) {
-    Post("/town/upgrade", {{"id", id}}, {callback, Own(OnRefreshBuildingData), Then([] { Raise(EventKey::BuildingUpgrade); })});
+    Post("/town/upgrade", {{"id", id}},
+         {callback, Own(OnRefreshBuildingData), Then([] { Raise(EventKey::BuildingUpgrade); })});
 }
 
 void GameClientManager::ResolveItemList(const std::vector<std::string>& uids, ReplyHandler callback) {

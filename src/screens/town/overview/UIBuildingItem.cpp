@@ -19,7 +19,7 @@
 #include "framework/TextHandle.h"
 #include "framework/Util.h"
 #include "net/GameClientManager.h"
-#include "ICONHEADER"
+#include "screens/hero/team/UIMonsterIconItem.h"
 #include "screens/town/overview/UIBuildingUpgradePanel.h"
 #include "screens/town/overview/UITownPanel.h"
 #include "screens/town/recipes/ConsumableItem.h"
@@ -109,7 +109,8 @@ void UIBuildingItem::Update() {
 }
 
 bool UIBuildingItem::IsCanGet() const {
-    return GetNode().IsActive() && !Go_IsCanGet.empty() && Go_IsCanGet.front()->IsActive() && TownRules::IsUnlocked(Type);
+    return GetNode().IsActive() && !Go_IsCanGet.empty() && Go_IsCanGet.front()->IsActive() &&
+           TownRules::IsUnlocked(Type);
 }
 
 bool UIBuildingItem::IsAfkBuilding() const { return TownRules::Gathers(Type); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/config/Enums.h"
-#include "ICONHEADER"
+#include "screens/hero/team/UIMonsterIconItem.h"
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
 
