@@ -6,6 +6,7 @@
 #include "net/GameClientManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/hero/arena/UIChallengeEndPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -36,7 +37,7 @@ void OnGirlChallengeEnd(bool isWin, const Json& reply) {
     const BagItemList rewards = AddItems(reply["item_list"]);
     QuestManager::Instance().RecordQuest(E_QuestType::GirlBattle);
     // The result screen shows the way from the old division, which it reads from the store as it opens.
-    UIManager::Instance().OpenPanel("UIChallengeEndPanel", false, E_PanelLayer::Middle,
+    UIManager::Instance().OpenPanel<UIChallengeEndPanel>(false, E_PanelLayer::Middle,
                                     {isWin, rewards, danLv, danExp});
     GameDataManager::Instance().RefreshPlayerDan(danLv, danExp);
     GameClientManager::Instance().UpdateGirlChallenge();

@@ -133,7 +133,7 @@ void GrowTown(Role& role) {
 // The main quest is the last one that the role has done, so that its reward is there to be claimed.
 void EarnRewards(Role& role) {
     role.Arena.Division = Along(MonsterGirlDivisionCfg::AllData(), 50).Id;
-    role.Arena.Points = Row<MonsterGirlDivisionCfg>(role.Arena.Division).Score / 2;
+    role.Arena.Points = Row<MonsterGirlDivisionCfg>(role.Arena.Division).Score - 10;  // One win from promotion.
     arena::PayWages(role, true);
     mail::Send(role, "好久不见", "苔谷的大家都很想念你。", {});
     for (const TowerInfoCfg* tower : TowerInfoCfg::AllData()) {

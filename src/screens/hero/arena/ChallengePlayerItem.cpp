@@ -7,6 +7,7 @@
 #include "data/player/PlayerData.h"
 #include "screens/hero/arena/Division.h"
 #include "screens/hero/team/UIMonsterIconItem.h"
+#include "screens/town/girls/UIGirlDataPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -29,7 +30,7 @@ int64_t TeamPower(const PlayerData& opponent) {
 }
 
 void OnClickGirlItem(const MonsterIconItem& icon) {
-    UIManager::Instance().OpenPanel("UIGirlDataPanel", true, E_PanelLayer::Middle, {icon.Item()});
+    UIManager::Instance().OpenPanel<UIGirlDataPanel>(true, E_PanelLayer::Middle, {icon.Item()});
 }
 
 }  // namespace
