@@ -8,13 +8,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "screens/town/girls/GirlRecord.h"
 #include "ui/UIHandle.h"
 #include "ui/items/ItemPicture.h"
 
 namespace {
 
 int LevelOf(const BagItemPtr& girl) {
-    return girl ? girl->GetExternData<GirlItemData>().value_or(GirlItemData()).Lv : 0;
+    return girl ? GirlRecord(*girl).Lv : 0;
 }
 
 bool IsAtWork(const BagItem& girl) {
