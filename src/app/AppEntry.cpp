@@ -24,6 +24,7 @@
 #include "framework/audio/AudioManager.h"
 #include "net/SDKManager.h"
 #include "net/chat/SocketManager.h"
+#include "net/login/UILoginPanel.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/UIClickPanel.h"
 #include "ui/overlays/UILoadingPanel.h"
@@ -131,5 +132,5 @@ void AppEntry::StartAppLogic() {
     UIManager& ui = UIManager::Instance();
     ui.ClosePanel<UILoadingPanel>(false);
     _clickPanel = ui.OpenPanel<UIClickPanel>(false, E_PanelLayer::Top);
-    ui.OpenPanel("UILoginPanel", false, E_PanelLayer::Bottom);
+    ui.OpenPanel<UILoginPanel>(false, E_PanelLayer::Bottom);
 }

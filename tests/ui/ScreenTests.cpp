@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 #include "ui/PanelRegistry.h"
 #include "ui/TipHandle.h"
+#include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
 #include "ui/overlays/UIMaskPanel.h"
@@ -101,6 +102,17 @@ TEST_F(ScreenTest, AScreenWithoutItsArgumentsLeavesNothingHalfOpen) {
     Play("gone Box\n tap Sheet/Button_Go");
     EXPECT_EQ(TakeHooks(), "Sheet.ping Sheet.go ");
     EXPECT_TRUE(Open<Box>());
+}
+
+TEST_F(ScreenTest, AJumpSwitchesTogglesAndMarksAButtonOnceUntilItIsPressed) {
+    SkipCfg::LoadCfgByString(R"([{"Id":1,"SecondaryTabName":"Sheet","ToggleList":"Toggle_Tick",
+                                  "Button":"Button_Go","Effect":"fx_UI_mark"}])");
+    Open<Sheet>();
+    UIHandle::Jump(1);
+    UIHandle::Jump(1);
+    Play("see Sheet/Toggle_Tick/On\n see Sheet/Button_Go/fx_UI_mark\n gone Sheet/Button_Go/fx_UI_mark[2]");
+    Play("tap Sheet/Button_Go\n gone Sheet/Button_Go/fx_UI_mark");
+    EXPECT_THAT(hooks, testing::EndsWith("Sheet.go "));
 }
 
 TEST_F(ScreenTest, ADialogIsAnsweredOnceAndMayAskAgain) {
