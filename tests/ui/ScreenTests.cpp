@@ -110,7 +110,7 @@ TEST_F(ScreenTest, AJumpSwitchesTogglesAndMarksAButtonOnceUntilItIsPressed) {
     Open<Sheet>();
     UIHandle::Jump(1);
     UIHandle::Jump(1);
-    Play("see Sheet/Toggle_Tick/On\n see Sheet/Button_Go/fx_UI_mark\n gone Sheet/Button_Go/fx_UI_mark[2]");
+    Play("see Sheet/Toggle_Tick/On\n see Sheet/Button_Go/fx_UI_mark\n gone Sheet/Button_Go/fx_UI_mark[1]");
     Play("tap Sheet/Button_Go\n gone Sheet/Button_Go/fx_UI_mark");
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.go "));
 }
