@@ -138,11 +138,13 @@ Json Equip(Role& role, const Form& form) {
     return EmptyReply();
 }
 
+// The screen of any girl offers to take off what another one wears.
 Json Unequip(Role& role, const Form& form) {
-    auto& equipment = OwnGirl(role, form.Text("uid")).Equipment;
-    const auto place = std::ranges::find(equipment, form.Text("item_uid"));
-    Require(place != equipment.end(), "她没有穿戴这件装备");
-    TakeOff(role, *place);
+    OwnGirl(role, form.Text("uid"));
+    Item& piece = OwnItem(role, form.Text("item_uid"), ItemType::MonsterGirlEquip);
+    Require(piece.Worn, "这件装备没有被穿戴");
+    for (Girl& wearer : role.Girls) std::ranges::replace(wearer.Equipment, piece.Uid, std::string());
+    piece.Worn = false;
     return EmptyReply();
 }
 

@@ -10,6 +10,11 @@
 #include "engine/widgets/layout/Layout.h"
 #include "framework/TextHandle.h"
 
+std::string SuitName(int suitId) {
+    const EquipSuitCfg* row = suitId > 0 ? ElementOr(EquipSuitCfg::GetGroupDataListByGroupId("Group_id", suitId), 0) : nullptr;
+    return TextHandle::GetText(row ? row->Name : "无");
+}
+
 void EntryAttrItem::Describe(Fields& field) {
     field("attrName", _attrName);
     field("attrValue", _attrValue);

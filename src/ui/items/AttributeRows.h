@@ -8,6 +8,9 @@
 class Image;
 class Label;
 
+/// Localized; "无" for a piece without a suit.
+std::string SuitName(int suitId);
+
 /// One entry of a piece of equipment, by its EquipEntryCfg id.
 class EntryAttrItem : public UISimpleItem<int> {
 public:

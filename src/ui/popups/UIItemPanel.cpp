@@ -4,7 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "data/config/EquipTables.h"
 #include "data/config/ItemTables.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
@@ -38,12 +37,6 @@ int64_t OwnedCount(const BagItem& item) {
         if (entry->BaseID == item.BaseID) count += entry->Count;
     }
     return count;
-}
-
-std::string SuitName(int suitId) {
-    if (suitId <= 0) return "无";
-    const auto& rows = EquipSuitCfg::GetGroupDataListByGroupId("Group_id", suitId);
-    return rows.empty() ? "无" : rows.front()->Name;
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ void UIItemPanel::OnOpen(const Args& args) {
 void UIItemPanel::ShowEquipment(const ItemCfg& cfg) {
     const EquipmentItemData piece = _item->GetExternData<EquipmentItemData>().value_or(EquipmentItemData());
     SetText("Text_Lv", std::to_string(cfg.Lv));
-    SetText("Text_Suit", TextHandle::GetText(SuitName(piece.SuitId)));
+    SetText("Text_Suit", SuitName(piece.SuitId));
     UIHandle::RefreshItemList(piece.EntryIdList, _entryItemList, GetUI<EntryAttrItem>("EntryItem"));
     UIHandle::RefreshItemList(SimpleAttrChangeItem::Parse(cfg.EquipmentBasicAttribute), _attrItemList,
                               GetUI<SimpleAttrChangeItem>("AttrItem"));

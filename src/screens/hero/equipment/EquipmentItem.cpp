@@ -3,6 +3,7 @@
 #include "data/config/ItemTables.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "screens/hero/equipment/Wearing.h"
 #include "ui/items/ItemPicture.h"
 
 void EquipmentItem::Describe(Fields& field) {
@@ -22,5 +23,5 @@ void EquipmentItem::OnInit(const BagItemPtr& item) {
     UnSelect();
     if (!_cfg) return;
     _lvText->Text = std::to_string(_cfg->Lv);
-    if (_isEquip) _isEquip->SetActive(item->GetExternData<EquipmentItemData>().value_or(EquipmentItemData()).IsEquip);
+    if (_isEquip) _isEquip->SetActive(Wearing::RecordOf(*item).IsEquip);
 }

@@ -8,7 +8,12 @@
 #include "data/config/SkillTables.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
+#include "data/quests/QuestManager.h"
+#include "engine/core/Text.h"
+#include "engine/render/Sprite.h"
+#include "framework/ActionManager.h"
 #include "framework/SpriteHandle.h"
+#include "framework/TextHandle.h"
 
 namespace HeroSkills {
 
@@ -41,11 +46,37 @@ SkillDataList Sorted(SkillDataList skills, Order order) {
     return skills;
 }
 
+SkillDataPtr GetEquipSkill(int slot) {
+    SkillDataPtr found;
+    for (const SkillDataPtr& skill : GameDataManager::Instance().GetAllSkillDataList()) {
+        if (skill->Slot == slot) found = skill;
+    }
+    return found;
+}
+
+void MoveToSlot(int id, int slot) {
+    for (const SkillDataPtr& skill : GameDataManager::Instance().GetAllSkillDataList()) {
+        if (skill->Slot == slot) skill->Slot = 0;
+        if (skill->Id == id) skill->Slot = slot;
+    }
+    if (slot > 0) QuestManager::Instance().RecordQuest(E_QuestType::EquipSkill);
+    ActionManager::Instance().Invoke(EventKey::RefreshPlayerSkill);
+}
+
+const SkillCfg* CfgOf(const SkillServerData& skill) { return CfgHandle::GetSkillCfg(skill.Id, std::max(skill.Lv, 1)); }
+
 const SkillXCostCfg* NextCost(const SkillServerData& skill) { return SkillXCostCfg::GetExact(skill.Id, skill.Lv + 1); }
 
 bool CanLevelUp(const SkillServerData& skill) {
     const SkillXCostCfg* cost = NextCost(skill);
     return cost && ItemHandle::GetItemCount(cost->Cost) + skill.Exp >= cost->CostCount;
+}
+
+std::string LevelText(int lv) { return Format("{0} {1}", TextHandle::GetText("等级"), lv); }
+
+const Sprite* Icon(const SkillServerData& skill) {
+    const SkillCfg* cfg = CfgOf(skill);
+    return cfg ? Sprite::Load(cfg->Icon) : nullptr;
 }
 
 const Sprite* Frame(int id, int lv) {
