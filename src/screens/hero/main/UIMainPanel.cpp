@@ -7,6 +7,21 @@
 #include "engine/core/Text.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Toggle.h"
+#include "screens/hero/arena/UIGirlBattlePanel.h"
+#include "screens/hero/challenge/UIBossBattlePanel.h"
+#include "screens/hero/challenge/UISpecialBattlePanel.h"
+#include "screens/hero/role/UIRolePanel.h"
+#include "screens/hero/team/UITeamEditorPanel.h"
+#include "screens/hero/tower/UITowerLayerPanel.h"
+#include "screens/hero/tower/UITowerPanel.h"
+#include "screens/hero/tower/UITowerTeamEditorPanel.h"
+#include "screens/town/buildings/UIBuildingListPanel.h"
+#include "screens/town/eggs/UIGirlEggPanel.h"
+#include "screens/town/girls/UIGirlPanel.h"
+#include "screens/town/girls/UIGirlResolvePanel.h"
+#include "screens/town/girls/UISelectGirlPanel.h"
+#include "screens/town/girls/UIWarehouseGirlPanel.h"
+#include "screens/town/overview/UITownPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -16,11 +31,14 @@ constexpr std::array TabToggles{"Toggle_Monster", "Toggle_Town", "Toggle_Level",
 
 std::string ExpText(int64_t exp) { return exp > 99999 ? Format("{0}万", exp / 10000) : ToText(exp); }
 
-void OpenPage(const std::string& name) { UIManager::Instance().OpenPanel(name, false, E_PanelLayer::Bottom); }
+template <class Page>
+void OpenPage() {
+    UIManager::Instance().OpenPanel<Page>(false, E_PanelLayer::Bottom);
+}
 
-void ClosePages(std::initializer_list<const char*> names) {
-    UIManager& screens = UIManager::Instance();
-    for (const char* name : names) screens.ClosePanel(screens.GetPanel(name), false);
+template <class... Pages>
+void ClosePages() {
+    (UIManager::Instance().ClosePanel<Pages>(false), ...);
 }
 
 }  // namespace
@@ -50,14 +68,14 @@ void UIMainPanel::OnOpen(const Args&) {
 
 void UIMainPanel::OnToggleMonster(bool on) {
     if (!on)
-        return ClosePages({"UIGirlPanel", "UIGirlEggPanel", "UIWarehouseGirlPanel", "UISelectGirlPanel", "UIGirlResolvePanel"});
-    OpenPage("UIGirlPanel");
+        return ClosePages<UIGirlPanel, UIGirlEggPanel, UIWarehouseGirlPanel, UISelectGirlPanel, UIGirlResolvePanel>();
+    OpenPage<UIGirlPanel>();
     Show("Root_Player", false);
 }
 
 void UIMainPanel::OnToggleTown(bool on) {
-    if (!on) return ClosePages({"UITownPanel", "UIBuildingListPanel"});
-    OpenPage("UITownPanel");
+    if (!on) return ClosePages<UITownPanel, UIBuildingListPanel>();
+    OpenPage<UITownPanel>();
     Show("Root_Player", false);
 }
 
@@ -67,18 +85,18 @@ void UIMainPanel::OnToggleLevel(bool on) {
 }
 
 void UIMainPanel::OnToggleRole(bool on) {
-    if (!on) return ClosePages({"UIRolePanel"});
-    OpenPage("UIRolePanel");
+    if (!on) return ClosePages<UIRolePanel>();
+    OpenPage<UIRolePanel>();
     Show("Root_Player", true);
 }
 
 void UIMainPanel::OnToggleBattle(bool on) {
     if (!on) {
-        return ClosePages({"UIBossBattlePanel", "UIGirlBattlePanel", "UITeamEditorPanel", "UISpecialBattlePanel",
-                           "UITowerPanel", "UITowerLayerPanel", "UITowerTeamEditorPanel"});
+        return ClosePages<UIBossBattlePanel, UIGirlBattlePanel, UITeamEditorPanel, UISpecialBattlePanel, UITowerPanel,
+                          UITowerLayerPanel, UITowerTeamEditorPanel>();
     }
     Show("Root_Player", false);
-    OpenPage("UISpecialBattlePanel");
+    OpenPage<UISpecialBattlePanel>();
 }
 
 void UIMainPanel::RefreshPlayerIcon() {
@@ -92,5 +110,6 @@ void UIMainPanel::RefreshPlayerLv() {
     const int64_t need = level ? level->Exp : 0;
     SetText("Text_PlayerLv", ToText(role.PlayerLv));
     SetText("Text_ExpProgress", ExpText(role.PlayerExp) + "/" + ExpText(need));
-    GetUI<Image>("Image_ExpProgress")->FillAmount = need > 0 ? static_cast<float>(role.PlayerExp) / static_cast<float>(need) : 0;
+    GetUI<Image>("Image_ExpProgress")->FillAmount =
+        need > 0 ? static_cast<float>(role.PlayerExp) / static_cast<float>(need) : 0;
 }
