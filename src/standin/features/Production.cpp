@@ -146,12 +146,14 @@ Json Production::DescribeSlot(int slot) const {
     const bool busy = _building.Jobs.contains(slot);
     const Job job = busy ? _building.Jobs.at(slot) : Job();
     const Time period = busy ? Period(job) : 0;
-    const Time next = job.Ready < job.Ordered ? job.Since + period : job.Since;
+    const Time start = job.Since - job.Ready / UnitsPerPeriod() * period;
+    // The library's end is counted on from the next unit, so a finished order names its first one.
+    const Time next = (job.Ready < job.Ordered ? job.Since : start) + period;
     return Json::Object({{"slot", slot},
                          {"id", job.Recipe},
                          {"count_max", job.Ordered},
                          {"cur_count", job.Ready},
-                         {"start_time", std::to_string(job.Since - job.Ready / UnitsPerPeriod() * period)},
+                         {"start_time", std::to_string(start)},
                          {"refresh_time", std::to_string(next)}});
 }
 

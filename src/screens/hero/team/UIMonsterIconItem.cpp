@@ -1,9 +1,7 @@
 #include "screens/hero/team/UIMonsterIconItem.h"
 
-#include <algorithm>
-
 #include "data/config/GirlTables.h"
-#include "data/player/GameDataManager.h"
+#include "data/town/TownRules.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -16,14 +14,6 @@ namespace {
 
 int LevelOf(const BagItemPtr& girl) {
     return girl ? GirlRecord(*girl).Lv : 0;
-}
-
-bool IsAtWork(const BagItem& girl) {
-    for (int type = 0; type <= static_cast<int>(E_BuildingType::GameLand); ++type) {
-        const auto building = GameDataManager::Instance().GetBuildingData(type);
-        if (building && std::ranges::count(building->GirlList, girl.ID) > 0) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -47,7 +37,7 @@ void UIMonsterIconItem::RegistClickEvent(std::function<void(UIMonsterIconItem&)>
     GetUI<Button>("Button_Icon")->Interactable = true;
 }
 
-void UIMonsterIconItem::RefreshWorkState() { Show("Go_IsWork", _item && IsAtWork(*_item)); }
+void UIMonsterIconItem::RefreshWorkState() { Show("Go_IsWork", _item && TownRules::WorkplaceOf(_item->ID) != E_BuildingType::None); }
 
 int UIMonsterIconItem::Lv() const { return LevelOf(_item); }
 

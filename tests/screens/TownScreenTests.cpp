@@ -1,0 +1,112 @@
+#include "data/items/BagManager.h"
+#include "data/items/ItemHandle.h"
+#include "data/player/GameDataManager.h"
+#include "data/town/TownRules.h"
+#include "drive/Finger.h"
+#include "engine/core/Json.h"
+#include "engine/widgets/Button.h"
+#include "screens/town/buildings/UIBuildingListPanel.h"
+#include "screens/town/recipes/UIBuildPanel.h"
+#include "support/GameTest.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+bool TakesPresses(std::string_view button) { return FindWidget(button)->GetComponent<Button>()->Interactable; }
+
+class TownScreens : public GameTest {
+protected:
+    static constexpr int Wood = 11;
+
+    TownScreens() : GameTest({.Veteran = true}) { Play("include steps/town.drive"); }
+};
+
+TEST_F(TownScreens, MissingMaterialsBlockUpgradesAndOrders) {
+    ItemHandle::GetItemByItemId(Wood)->SetCount(10);
+    Play("tap UITownPanel/Button_BuildingUpgrade");
+    EXPECT_FALSE(TakesPresses("UITownPanel/Card_Smithy/Button_Upgrade"));
+
+    // Ten wood pay for two of the cheapest recipe, and for none of the dearest.
+    Play(R"(tap UITownPanel/Card_Smithy/Button_Enter
+            tap UIBuildingListPanel/Slots/Button_Null
+            reveal UIBuildPanel/Item_12
+            tap UIBuildPanel/Item_12
+            tap UIBuildPanel/Button_MaxCount
+            see UIBuildPanel/Text_CurCount 2
+            reveal UIBuildPanel/Item_0
+            tap UIBuildPanel/Item_0
+            tap UIBuildPanel/Button_AddCount
+            see UIBuildPanel/Text_CurCount 0)");
+    EXPECT_FALSE(TakesPresses("UIBuildPanel/Button_Build"));
+}
+
+TEST_F(TownScreens, ALockedRecipeOrNoneCannotBeOrdered) {
+    UIManager& screens = UIManager::Instance();
+    screens.OpenPanel<UIBuildPanel>(false, E_PanelLayer::Middle, {E_BuildingType::Bank, 1});
+    Play("tap UIBuildPanel/Button_MaxCount");
+    EXPECT_FALSE(TakesPresses("UIBuildPanel/Button_Build"));
+
+    screens.ClosePanel<UIBuildPanel>(false);
+    TownRules::Record(E_BuildingType::Library)->Lv = -1;
+    screens.OpenPanel<UIBuildPanel>(false, E_PanelLayer::Middle, {E_BuildingType::Library, 1});
+    Play("tap UIBuildPanel/Button_MaxCount");
+    EXPECT_FALSE(TakesPresses("UIBuildPanel/Button_Build"));
+}
+
+TEST_F(TownScreens, ADragDuringAPageMoveEndsOnAPage) {
+    Play(R"(tap UITownPanel/Button_RightBuilding
+            wait 0.1)");
+    Finger(Game).Drag({540, 1000}, {60, 0});
+    Game.Run(1);
+    EXPECT_FLOAT_EQ(FindWidget("UITownPanel/Root_Building")->AnchoredPosition().x, -1080);
+    Play(R"(tap UITownPanel/Button_LeftBuilding
+            tap UITownPanel/Button_RightBuilding)");
+}
+
+TEST_F(TownScreens, PagesCopeWithMissingSlotsAndWorkers) {
+    TownRules::Record(E_BuildingType::Quarry)->ClearSlots();
+    BagManager& bag = BagManager::Instance();
+    bag.RemoveBagItem(bag.GetBagItemByUniqueId(TownRules::Record(E_BuildingType::Bank)->GirlList[0]));
+    Play(R"(tap UITownPanel/Card_Quarry/Button_Enter
+            see UIBuildingListPanel/Text_Progress 0/0
+            see UIBuildingListPanel/MonsterGirlItem[0]/Root_Build
+            tap UIBuildingListPanel/Toggle_Bank
+            see UIBuildingListPanel/MonsterGirlItem[0]/Root_Null)");
+}
+
+TEST_F(TownScreens, TheCanteensCountdownStopsAtZero) {
+    Play(R"(tap UITownPanel/Card_Smithy/Button_Enter
+            tap UIBuildingListPanel/Toggle_Canteen
+            tap UIBuildingListPanel/Button_Buff
+            tap UIBuildPanel/Button_AddCount
+            tap UIBuildPanel/Button_Build
+            see UIBuildingListPanel/Root_Buff)");
+    BuildData& meal = *TownRules::Record(E_BuildingType::Canteen)->BuildList.at(0);
+    meal.EndTime = meal.StartTime - 90;
+    Game.Step();
+    EXPECT_THAT(TextOf(*FindWidget("UIBuildingListPanel/Text_BuffTime")), testing::HasSubstr("00:00:00"));
+}
+
+class YoungTown : public GameTest {
+protected:
+    YoungTown() { Play("include steps/newcomer.drive"); }
+};
+
+TEST_F(YoungTown, ALockedCardStaysLockedEvenWithARecord) {
+    GameDataManager::Instance().InitBuildingData(Json::Parse(R"({"id": 1, "lv": 0, "gril": [], "build": []})"));
+    Play(R"(tap UIMainPanel/Toggle_Town
+            tap UITownPanel/Button_BuildingUpgrade
+            tap UITownPanel/Card_Bank/Button_Upgrade
+            see UITownPanel/Card_Bank/Text_BuildingLv 1
+            tap UITownPanel/Button_BackToNormal
+            see UITownPanel/Card_Smithy/Go_Lock
+            gone UITownPanel/Card_Smithy/Root_Normal)");
+}
+
+TEST_F(YoungTown, ABuildingWithoutARecordHasAnEmptyPage) {
+    UIManager::Instance().OpenPanel<UIBuildingListPanel>(false);
+    Play(R"(see UIBuildingListPanel/Panel_Smithy
+            gone UIBuildingListPanel/Root_Build)");
+}
+
+}  // namespace
