@@ -221,8 +221,8 @@ void Widgets(const std::string& screen, const Texts& names) {
     const std::vector<std::string> paths = Resources::List("UI", ".xml");
     const auto path =
         std::ranges::find_if(paths, [&](const std::string& each) { return each.ends_with('/' + screen); });
-    // WIRE(UITownPanel): once every screen has its template, a missing one is a failure.
-    if (path == paths.end()) return;
+    if (screen.empty()) return;
+    ASSERT_NE(path, paths.end()) << screen << " has no template";
     const Node* root = Templates::Load(*path);
     ASSERT_TRUE(root);
     for (const std::string& name : names) {

@@ -25,6 +25,7 @@ void UIMonsterGirlSelectPanel::OnOpen(const Args& args) {
         icon->RefreshWorkState();
     }
     const bool hasGirls = !girls.empty() && !_monsterGirlItemList.empty();
+    Show("Scroll", hasGirls);
     Show("Go_Empty", !hasGirls);
     SelectGirl(hasGirls ? _monsterGirlItemList.front().get() : nullptr);
     Listen(EventKey::RefreshAllBuildData, &UIMonsterGirlSelectPanel::OnRefreshAllBuildData);
