@@ -1,0 +1,102 @@
+#include "data/config/HeroTables.h"
+#include "data/config/SkillTables.h"
+#include "data/items/BagManager.h"
+#include "data/items/ItemHandle.h"
+#include "data/player/GameDataManager.h"
+#include "engine/core/Lists.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "net/GameClientManager.h"
+#include "screens/hero/equipment/UISuitPanel.h"
+#include "screens/hero/equipment/Wearing.h"
+#include "screens/hero/role/UISkinPanel.h"
+#include "screens/hero/skills/HeroSkills.h"
+#include "support/GameTest.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class HeroScreens : public GameTest {
+protected:
+    HeroScreens() : GameTest({.Veteran = true}) { Play("include steps/veteran.drive\n tap UIMainPanel/Toggle_Role"); }
+
+    static GameDataManager& Store() { return GameDataManager::Instance(); }
+    static bool Answers(const char* button) { return FindWidget(button)->GetComponent<Button>()->Interactable; }
+};
+
+TEST_F(HeroScreens, ALateReplyGivesTheSkinThatWasSent) {
+    Play(R"(tap UIRolePanel/Button_ChangeAvatar
+            tap UISkinPanel/AvatarItem1
+            fault /player/avatar delay 2
+            tap UISkinPanel/Button_Enter
+            tap UISkinPanel/AvatarItem2
+            see UISystemSmallTipPanel 更换形象成功)");
+    EXPECT_EQ(Store().AvatarId, 2);
+}
+
+TEST_F(HeroScreens, ASkinOpensOnReachingItsStage) {
+    PlayerSkinCfg skin;
+    skin.UnlockType = 2;
+    skin.UnlockValue = {3, 5};
+    for (const auto& [chapter, level, isOpen] : {std::tuple(2, 9, false), {3, 4, false}, {3, 5, true}, {4, 1, true}}) {
+        Store().MaxChapter = chapter;
+        Store().MaxLevel = level;
+        EXPECT_EQ(AvatarItem::IsUnlocked(skin), isOpen) << chapter << "-" << level;
+    }
+}
+
+TEST_F(HeroScreens, EachStoneOfAStackSuitsOnePieceAndCountsTowardsTheBonuses) {
+    constexpr int StoneOfTwoFourSix = 65, Suit = 5;
+    const BagItemPtr stones = ItemHandle::GetItemByItemId(StoneOfTwoFourSix);
+    stones->SetCount(5);
+    for (const auto slot : {E_SlotType::Weapon, E_SlotType::Armor, E_SlotType::Pants, E_SlotType::Gloves}) {
+        Wearing::AddSuit(*Store().GetPlayerEquipmentBySlotType(slot), *stones);
+    }
+    EXPECT_EQ(stones->Count, 1);
+    EXPECT_TRUE(BagManager::Instance().GetBagItemByUniqueId(stones->ID));
+
+    UIManager::Instance().OpenPanel<UISuitPanel>(false, E_PanelLayer::Middle, {Suit});
+    EXPECT_EQ(FindWidget("UISuitPanel/SuitItem1/SuitBonus")->GetComponent<Label>()->Tint, Color::Parse("#6AA95A"));
+    EXPECT_EQ(FindWidget("UISuitPanel/SuitItem2/SuitBonus")->GetComponent<Label>()->Tint, Color::Parse("#6B5244"));
+}
+
+TEST_F(HeroScreens, ASkillAtItsTopLevelShowsNoCostAndCannotRise) {
+    for (const SkillDataPtr& skill : HeroSkills::All()) {
+        ItemHandle::GetItemByItemId(HeroSkills::NextCost(*skill)->Cost)->SetCount(skill->Lv > 0 ? 999 : 1);
+        while (skill->Lv > 0 && HeroSkills::NextCost(*skill)) ++skill->Lv;
+    }
+    Play(R"(tap UIRolePanel/Button_Skill1
+            see UISkillPanel/Go_TopLevel
+            gone UISkillPanel/Root_Cost)");
+    EXPECT_FALSE(Answers("UISkillPanel/Button_Upgrade"));
+}
+
+TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
+    while (Store().GetSlotLv(E_SlotType::Weapon) < std::ssize(LvCfg::AllData())) Store().SlotUpgrade(E_SlotType::Weapon);
+    Play(R"(tap UIRolePanel/Button_SlotUpgrade
+            see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 满级)");
+    EXPECT_FALSE(Answers("UISlotUpgradePanel/Slot_Weapon/Button_Upgrade"));
+
+    // The same screens, over a store that is filled afresh.
+    Play(R"(tap UISlotUpgradePanel/Button_Close
+            tap UIMainPanel/Toggle_Level)");
+    GameClientManager::Instance().Logout();
+    Play(R"(include steps/veteran.drive
+            tap UIMainPanel/Toggle_Role
+            tap UIRolePanel/Button_SlotUpgrade
+            see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 升级)");
+}
+
+TEST_F(HeroScreens, LearnedSkillsComeFirstInEveryOrder) {
+    // By id, the grades are 1, 1, 3 and 1.
+    const SkillDataList skills = Map(std::vector<SkillServerData>{{1001, 0, 0}, {1002, 0, 4}, {1007, 0, 2}, {1003, 0, 4}},
+                                     [](const SkillServerData& skill) { return std::make_shared<SkillServerData>(skill); });
+    const auto idsIn = [&](HeroSkills::Order order) { return Map(HeroSkills::Sorted(skills, order), &SkillServerData::Id); };
+    using enum HeroSkills::Order;
+    EXPECT_THAT(idsIn(QualityAscending), testing::ElementsAre(1002, 1003, 1007, 1001));
+    EXPECT_THAT(idsIn(QualityDescending), testing::ElementsAre(1007, 1002, 1003, 1001));
+    EXPECT_THAT(idsIn(LevelAscending), testing::ElementsAre(1007, 1002, 1003, 1001));
+    EXPECT_THAT(idsIn(LevelDescending), testing::ElementsAre(1002, 1003, 1007, 1001));
+}
+
+}  // namespace
