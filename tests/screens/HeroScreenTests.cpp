@@ -1,3 +1,4 @@
+#include "battle/director/Equipment.h"
 #include "data/config/HeroTables.h"
 #include "data/config/SkillTables.h"
 #include "data/items/BagManager.h"
@@ -49,6 +50,7 @@ TEST_F(HeroScreens, EachStoneOfAStackSuitsOnePieceAndCountsTowardsTheBonuses) {
     constexpr int StoneOfTwoFourSix = 65, Suit = 5;
     const BagItemPtr stones = ItemHandle::GetItemByItemId(StoneOfTwoFourSix);
     stones->SetCount(5);
+    for (const BagItemPtr& piece : Equipment::OfHero()) piece->ChangeExternData(EquipmentItemData{true, 0, {}});
     for (const auto slot : {E_SlotType::Weapon, E_SlotType::Armor, E_SlotType::Pants, E_SlotType::Gloves}) {
         Wearing::AddSuit(*Store().GetPlayerEquipmentBySlotType(slot), *stones);
     }
@@ -81,7 +83,9 @@ TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
     Play(R"(tap UISlotUpgradePanel/Button_Close
             tap UIMainPanel/Toggle_Level)");
     GameClientManager::Instance().Logout();
-    Play(R"(include steps/veteran.drive
+    Play(R"(tap UILoginPanel/Button_Login
+            tap UISignInPanel/Button_Close
+            maybe tap UIGetRewardPanel/Button_Close
             tap UIMainPanel/Toggle_Role
             tap UIRolePanel/Button_SlotUpgrade
             see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 升级)");

@@ -2,13 +2,13 @@
 
 #include "data/config/EquipTables.h"
 #include "data/config/HeroTables.h"
-#include "engine/core/Console.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/layout/Layout.h"
 #include "framework/TextHandle.h"
+#include "ui/items/AttributeTexts.h"
 
 std::string SuitName(int suitId) {
     const EquipSuitCfg* row = suitId > 0 ? ElementOr(EquipSuitCfg::GetGroupDataListByGroupId("Group_id", suitId), 0) : nullptr;
@@ -30,18 +30,7 @@ void EntryAttrItem::OnInit(const int& entryId) {
 }
 
 std::vector<AttrChange> SimpleAttrChangeItem::Parse(const std::vector<std::string>& texts) {
-    std::vector<AttrData> attributes;
-    for (const std::string& text : texts) {
-        const std::vector<std::string> pieces = Split(text, ':');
-        const auto id = ParseNumber<int>(pieces.front());
-        const auto value = ParseNumber<int>(ElementOr(pieces, 1));
-        if (id && value) {
-            attributes.push_back({.AttrId = *id, .AttrValue = *value});
-        } else {
-            Console::Error("属性配置错误:{0}", text);
-        }
-    }
-    return attributes;
+    return ParseAttributeTexts<AttrChange, int>(texts);
 }
 
 void SimpleAttrChangeItem::Describe(Fields& field) {

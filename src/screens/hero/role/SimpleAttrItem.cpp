@@ -1,25 +1,13 @@
 #include "screens/hero/role/SimpleAttrItem.h"
 
 #include "data/config/HeroTables.h"
-#include "engine/core/Console.h"
-#include "engine/core/Lists.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Label.h"
 #include "framework/TextHandle.h"
+#include "ui/items/AttributeTexts.h"
 
 std::vector<AttrLine> SimpleAttrItem::Parse(const std::vector<std::string>& texts) {
-    std::vector<AttrData> attributes;
-    for (const std::string& text : texts) {
-        const std::vector<std::string> pieces = Split(text, ':');
-        const auto id = ParseNumber<int>(pieces.front());
-        const auto value = ParseNumber<float>(ElementOr(pieces, 1));
-        if (id && value) {
-            attributes.push_back({.AttrId = *id, .Value = *value});
-        } else {
-            Console::Error("属性配置错误:{}", text);
-        }
-    }
-    return attributes;
+    return ParseAttributeTexts<AttrLine, float>(texts);
 }
 
 void SimpleAttrItem::Describe(Fields& field) {
