@@ -57,6 +57,11 @@ void Slider::SetMaxValue(float max) {
     SetValue(_value);
 }
 
+// A fill that had no room before its layout ran has some now.
+void Slider::OnRectChanged() {
+    if (IsRunning()) ShowValue();
+}
+
 void Slider::ShowValue() {
     const float share = Fraction(_value - _min, _max - _min);
     if (OrNamedChild(_handle, *this, "Handle")) AnchorBetween(*_handle, share, share);

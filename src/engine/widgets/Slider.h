@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnEnable() override { ShowValue(); }
+    void OnRectChanged() override;
 
 private:
     void ShowValue();

@@ -1,0 +1,89 @@
+#include "screens/service/chat/ChatPanel.h"
+
+#include "engine/scene/Fields.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/layout/Layout.h"
+#include "net/SDKManager.h"
+#include "net/chat/SocketManager.h"
+
+void ChatContentItem::Describe(Fields& field) { field("label", _text); }
+
+void ChatContentItem::Init(E_ChatType type, bool isOwner, const std::string& name, const std::string& content) const {
+    const char* colour = type == E_ChatType::System ? "A265A1" : isOwner ? "cc6043" : "B67735";
+    _text->Text = Format("<color=#{0}>{1}：</color>{2}", colour, RichText::Literal(name), RichText::Literal(content));
+}
+
+void ChatPanel::Describe(Fields& field) {
+    field("topOffset", _topOffset);
+    field("chatMaxCount", _chatMaxCount);
+    field("chatRect", _chatRect);
+    field("chatParent", _chatParent);
+    field("inputRoot", _inputRoot);
+    field("chatContentField", _chatContentField);
+    field("sendBtn", _sendBtn);
+    field("extendBtn", _extendBtn);
+    field("chatItem", _chatItem);
+}
+
+void ChatPanel::ResponeChat(E_ChatType chatType, bool isOwner, const std::string& name, const std::string& content) {
+    const Handle<ChatContentItem> line = TakeLine();
+    line->Init(chatType, isOwner, name, content);
+    line->GetNode().SetAsLastSibling();
+    line->SetActive(true);
+    _contentQueue.push_back(line);
+    Layout::Rebuild(*_chatParent);
+}
+
+void ChatPanel::Start() {
+    _extendBtn->OnClick.Add(this, &ChatPanel::OnClickExtendBtn);
+    _sendBtn->OnClick.Add(this, &ChatPanel::Chat);
+    _chatContentField->OnSubmit.Add(this, &ChatPanel::Chat);
+    _chatItem->SetActive(false);
+    SocketManager::Instance().RegistChatCallback([self = Handle(this)](const auto&... line) {
+        if (self) self->ResponeChat(line...);
+    });
+}
+
+void ChatPanel::Chat() {
+    const std::string content = _chatContentField->Text();
+    if (Trim(content).empty()) return;
+    _chatContentField->SetText("");
+    SocketManager::Instance().SentChatData(content);
+}
+
+void ChatPanel::OnClickExtendBtn() {
+    ChatExtend(_curState == E_ChatPanelState::Normal ? E_ChatPanelState::Extend : E_ChatPanelState::Normal);
+}
+
+void ChatPanel::ChatExtend(E_ChatPanelState state) {
+    _curState = state;
+    const bool isOpen = state != E_ChatPanelState::Normal;
+    const int bottom = state == E_ChatPanelState::Input ? SDKManager::GetKeyboardHeight() : 0;
+    SetUIBounds(isOpen ? 0 : static_cast<float>(-_topOffset), static_cast<float>(bottom));
+    _extendBtn->GetNode().Rotation = isOpen ? 180 : 0;
+    _inputRoot->SetActive(isOpen);
+    Layout::Rebuild(GetNode());
+    _chatParent->GetComponentInParent<ScrollView>()->SetNormalizedPosition({0, 0});
+}
+
+/// Both are offsets from the edges of the box's parent, upward.
+void ChatPanel::SetUIBounds(float top, float bottom) const {
+    Placement placement = _chatRect->GetPlacement();
+    placement.SizeDelta.y = top - bottom;
+    placement.Position.y = bottom + placement.Pivot.y * placement.SizeDelta.y;
+    _chatRect->SetPlacement(placement);
+}
+
+/// A new line, or the oldest one once the box is full.
+Handle<ChatContentItem> ChatPanel::TakeLine() {
+    if (_contentQueue.empty() || std::ssize(_contentQueue) < _chatMaxCount) {
+        return _chatItem->GetNode().Clone(_chatParent)->GetComponent<ChatContentItem>();
+    }
+    const Handle<ChatContentItem> oldest = _contentQueue.front();
+    _contentQueue.pop_front();
+    return oldest;
+}
