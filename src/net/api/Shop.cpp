@@ -4,6 +4,8 @@
 #include "net/SDKManager.h"
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
+#include "screens/service/shop/UIShopPanel.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -30,9 +32,10 @@ void OnRefreshShopTab(const Json& reply) {
 void OnBuyGoods(int storeId, const Json& reply) {
     GrantItems(reply["item_list"]);
     AddItems(reply["consume_list"]);
-    // WIRE(UIShopPanel): if (const auto shop = UIManager::Instance().GetPanel<UIShopPanel>()) storeId =
-    // shop->CurStoreId();
     GameClientManager::Instance().RequestShopTab(storeId);
+    // The player may have moved on to another shop, which shows balances too.
+    const auto shop = UIManager::Instance().GetPanel<UIShopPanel>();
+    if (shop && shop->CurStoreId() != storeId) GameClientManager::Instance().RequestShopTab(shop->CurStoreId());
 }
 
 }  // namespace

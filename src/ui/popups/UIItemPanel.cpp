@@ -6,18 +6,16 @@
 
 #include "data/config/ItemTables.h"
 #include "data/items/BagManager.h"
-#include "data/items/ItemHandle.h"
 #include "engine/core/Numbers.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/layout/Layout.h"
 #include "framework/TextHandle.h"
 #include "net/GameClientManager.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/items/AttributeRows.h"
+#include "ui/items/BoxContents.h"
 #include "ui/items/ItemPicture.h"
-#include "ui/items/RewardItem.h"
 
 namespace {
 
@@ -61,13 +59,12 @@ void UIItemPanel::OnOpen(const Args& args) {
 
     const auto type = static_cast<ItemType>(cfg->Type);
     const bool isEquipment = type == ItemType::Equip || type == ItemType::MonsterGirlEquip;
-    const bool isBox = type == ItemType::Box || type == ItemType::RandomBox;
+    const bool isBox = ShowBoxContents(*this, *cfg, _rewardItemList);
     for (const char* widget : {"Root_Attr", "Root_Entry", "Text_Lv"}) Show(widget, isEquipment);
     Show("Text_Des", !isEquipment);
-    Show("Root_GiftBag", isBox);
+    Show("Root_Limit", isBox && BagEntryOf(*_item) == _item);
     Show("Root_Source", !isBox);
     if (isEquipment) ShowEquipment(*cfg);
-    if (isBox) ShowBox(*cfg);
 
     ShowItemPicture(cfg, GetUI<Image>("Image_Icon"), GetUI<Image>("Image_Frame"));
     SetText("Text_Name", TextHandle::GetText(cfg->Name));
@@ -85,16 +82,6 @@ void UIItemPanel::ShowEquipment(const ItemCfg& cfg) {
     UIHandle::RefreshItemList(piece.EntryIdList, _entryItemList, GetUI<EntryAttrItem>("EntryItem"));
     UIHandle::RefreshItemList(SimpleAttrChangeItem::Parse(cfg.EquipmentBasicAttribute), _attrItemList,
                               GetUI<SimpleAttrChangeItem>("AttrItem"));
-}
-
-void UIItemPanel::ShowBox(const ItemCfg& cfg) {
-    const bool givesOne = static_cast<ItemType>(cfg.Type) == ItemType::RandomBox;
-    SetText("Text_GiftBagDes", TextHandle::GetText(givesOne ? "宝箱打开后可获得以下内容中的一项" : "宝箱内含"));
-    Show("Root_Limit", BagEntryOf(*_item) == _item);
-    const TreasureBoxCfg* box = TreasureBoxCfg::GetDataById(cfg.Id);
-    UIHandle::RefreshItemList(box ? ItemHandle::CreateTmpBagItem(box->Content) : BagItemList(), _rewardItemList,
-                              GetUI<RewardItem>("RewardItem"));
-    GetUI<ScrollView>("Scroll_Content")->ScrollToStart();
 }
 
 void UIItemPanel::SelectCount(int64_t count) {

@@ -20,7 +20,6 @@ protected:
 
 private:
     void ShowEquipment(const ItemCfg& cfg);
-    void ShowBox(const ItemCfg& cfg);
     void SelectCount(int64_t count);
     void OpenBoxes();
 

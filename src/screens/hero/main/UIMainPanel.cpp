@@ -22,6 +22,7 @@
 #include "screens/town/girls/UISelectGirlPanel.h"
 #include "screens/town/girls/UIWarehouseGirlPanel.h"
 #include "screens/town/overview/UITownPanel.h"
+#include "screens/service/chat/ChatPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -70,6 +71,9 @@ void UIMainPanel::OnToggleMonster(bool on) {
     if (!on)
         return ClosePages<UIGirlPanel, UIGirlEggPanel, UIWarehouseGirlPanel, UISelectGirlPanel, UIGirlResolvePanel>();
     OpenPage<UIGirlPanel>();
+        return ClosePages(
+            {"UIGirlPanel", "UIGirlEggPanel", "UIWarehouseGirlPanel", "UISelectGirlPanel", "UIGirlResolvePanel"});
+    OpenPage("UIGirlPanel");
     Show("Root_Player", false);
 }
 
@@ -81,7 +85,7 @@ void UIMainPanel::OnToggleTown(bool on) {
 
 void UIMainPanel::OnToggleLevel(bool on) {
     if (on) return Show("Root_Player", true);
-    // WIRE(ChatPanel): collapse the chat box with Hide()
+    if (ChatPanel* chat = ChatPanel::GetInstance()) chat->Hide();
 }
 
 void UIMainPanel::OnToggleRole(bool on) {

@@ -1,0 +1,145 @@
+#include "data/config/ItemTables.h"
+#include "data/config/QuestTables.h"
+#include "data/config/ShopTables.h"
+#include "data/items/BagManager.h"
+#include "data/items/ItemHandle.h"
+#include "data/player/GameDataManager.h"
+#include "data/quests/QuestManager.h"
+#include "engine/Engine.h"
+#include "engine/core/Lists.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "framework/SaveData.h"
+#include "framework/Util.h"
+#include "screens/service/bag/UIBagPanel.h"
+#include "screens/service/chat/ChatPanel.h"
+#include "screens/service/tips/UIItemTipsPanel.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// What the stand-in cannot be made to send is put into the store by hand.
+class ServiceScreens : public GameTest {
+protected:
+    ServiceScreens() : GameTest({.Veteran = true}) {}
+
+    void Enter() { Play("include steps/veteran.drive"); }
+};
+
+TEST_F(ServiceScreens, AFullBagMakesOnlyTheCellsInViewAndKeepsItsPlace) {
+    Enter();
+    const ItemCfg& piece =
+        *FirstWhere(ItemCfg::AllData(), [](auto* row) { return ItemType(row->Type) == ItemType::Equip; });
+    BagItemPtr last;
+    for (int i = 0; i < 1000; ++i) {
+        last = std::make_shared<BagItem>(piece.Id, Format("spare{0}", i), ItemType::Equip);
+        last->Count = 1;
+        BagManager::Instance().AddBagItem(last);
+    }
+    Play("tap UILevelPanel/Button_Bag\n tap UIBagPanel/Toggle[装备]");
+    ScrollView& view = *FindWidget("UIBagPanel/Scroll_Item")->GetComponent<ScrollView>();
+    view.SetNormalizedPosition({0, 0});
+    Game.Step();
+    BagManager::Instance().GetBagItemByUniqueId("spare0")->ChangeCount(-1);
+    Game.Step();
+
+    EXPECT_LE(view.Content().ChildCount(), 50);
+    const auto count = BagManager::Instance().GetBagItemListByItemType(ItemType::Equip).size();
+    const Handle<Node> cell = FindWidget(Format("UIBagPanel/Item_{0}", count - 1));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->GetComponent<ShowBagItem>()->Item(), last);
+    EXPECT_EQ(PressObstacle(*cell), std::nullopt);
+}
+
+TEST_F(ServiceScreens, TheShopSkipsBadGoodsAndAsksForAnExpiredStock) {
+    Enter();
+    GoodsCfg::ResetData();
+    GoodsCfg::LoadCfgByString(R"([{"Id": 1, "Name": "天价", "ItemId": 11, "Price": "1,2000000000", "LimitNum": 3},
+                                  {"Id": 2, "Name": "无价", "ItemId": 11, "Price": "1"}])");
+    const auto shop = GameDataManager::Instance().GetShopDataById(1);
+    shop->GoodsItemList = Map(std::vector{3, 2, 1},
+                              [](int id) { return std::make_shared<GoodsData>(GoodsData{.TagId = 1, .GoodsId = id}); });
+    Play(R"(open UIShopPanel
+            see UIShopPanel/GoodsItem1 无价
+            gone UIShopPanel/GoodsItem2
+            tap UIShopPanel/GoodsItem0
+            tap UIGoodsPanel/Button_Max
+            see UIGoodsPanel/Text_Price 6000000000
+            tap UIGoodsPanel/Button_Buy
+            see UISystemSmallTipPanel 金币不足
+            tap UIGoodsPanel/Button_Close
+            gone UIGoodsPanel)");
+    EXPECT_NE(PressObstacle(*FindWidget("UIShopPanel/GoodsItem1")), std::nullopt);
+
+    shop->EndTime = Util::GetTimestamp();
+    Play("fault /shop/tab refuse\n wait 2.5");
+    EXPECT_GT(GameDataManager::Instance().GetShopDataById(1)->EndTime, shop->EndTime);
+}
+
+TEST_F(ServiceScreens, EmptyListsShowEmptyScreens) {
+    Enter();
+    GameDataManager::Instance().ShopDict = {};
+    GameDataManager::Instance().InitNotice({});
+    QuestManager::Instance().Reset();
+    DailyTaskMilestoneCfg::ResetData();
+    DailyTaskMilestoneCfg::LoadCfgByString("[]");
+    for (const char* screen : {"UIShopPanel", "UINoticePanel", "UIDayQuestPanel", "UI7DayQuestPanel"}) {
+        Play(Format("open {0}\n see {0}/Go_Empty\n tap {0}/Button_Close", screen));
+    }
+}
+
+TEST_F(ServiceScreens, TheChatKeepsItsLastFiftyLines) {
+    Enter();
+    for (int i = 0; i < 120; ++i)
+        ChatPanel::Instance().ResponeChat(E_ChatType::Chat, i == 119, "<b>", std::to_string(i));
+
+    const auto lines = FindWidget("UILevelPanel/Root_Lines")->GetComponentsInChildren<ChatContentItem>();
+    ASSERT_EQ(lines.size(), 50u);
+    for (int i = 70; const auto& line : lines)
+        EXPECT_EQ(line->GetComponent<Label>()->PlainText(), Format("<b>：{0}", i++));
+    EXPECT_THAT(lines.front()->GetComponent<Label>()->Text, testing::StartsWith("<color=#B67735>"));
+    EXPECT_THAT(lines.back()->GetComponent<Label>()->Text, testing::StartsWith("<color=#cc6043>"));
+}
+
+TEST_F(ServiceScreens, TheBackKeyRefusesTheAgreement) {
+    Play("see UILoginPanel\n open UIAgreePanel\n back");
+    EXPECT_TRUE(Engine::IsQuitting());
+    EXPECT_FALSE(SaveData::Instance().IsAgree);
+}
+
+TEST_F(ServiceScreens, AnItemTipGivesWayToTheEdgesAndRunsItsOperations) {
+    Play("see UILoginPanel\n open UIItemTipsPanel");
+    UIItemTipsPanel& tip = *UIManager::Instance().GetPanel<UIItemTipsPanel>();
+    Node& cell = *Node::Create("Cell", &tip.GetNode());
+    cell.SetSize(Vec2(100));
+    std::string heard;
+    const UIItemTipsPanel::Operations operations{
+        {"使用", 7, [&](const std::any& object) { heard += ToText(any_cast<int>(object)); }}};
+
+    constexpr int Gold = 1, Wood = 11;
+    const struct {
+        int Item;
+        Vec2 CellAt, TipCorner, CellCorner;
+    } cases[] = {
+        {Wood, {-300, 400}, {0, 1}, {1, 1}}, {Wood, {400, 400}, {1, 1}, {0, 1}},  {Wood, {-300, -850}, {0, 0}, {1, 0}},
+        {Wood, {400, -850}, {1, 0}, {0, 0}}, {Gold, {-300, 400}, {0, 1}, {0, 0}}, {Gold, {400, 400}, {1, 1}, {1, 0}},
+    };
+    for (const auto& [item, cellAt, tipCorner, cellCorner] : cases) {
+        cell.SetAnchoredPosition(cellAt);
+        tip.ShowItemTips(cell, *ItemHandle::CreateTmpBagItem(item, 1), operations, "绑定", [&] { heard += " closed"; });
+        const Vec2 corner = ScreenRectOf(*tip.GetUIObject("Panel_Message")).At(tipCorner);
+        EXPECT_LT(glm::distance(corner, ScreenRectOf(cell).At(cellCorner)), 1)
+            << item << " at " << cellAt.x << ' ' << cellAt.y;
+    }
+
+    // Making operation buttons anew has spared the share button, which still keeps the tip open.
+    tip.GetUIObject("Button_Share")->SetActive(true);
+    Play(R"(see UIItemTipsPanel/Panel_Extend 绑定
+            gone UIItemTipsPanel/Button_Op[1]
+            tap UIItemTipsPanel/Button_Share
+            tap UIItemTipsPanel/Button_Op
+            gone UIItemTipsPanel)");
+    EXPECT_EQ(heard, "7 closed");
+}
+
+}  // namespace
