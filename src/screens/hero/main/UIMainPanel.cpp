@@ -15,6 +15,7 @@
 #include "screens/hero/tower/UITowerLayerPanel.h"
 #include "screens/hero/tower/UITowerPanel.h"
 #include "screens/hero/tower/UITowerTeamEditorPanel.h"
+#include "screens/service/chat/ChatPanel.h"
 #include "screens/town/buildings/UIBuildingListPanel.h"
 #include "screens/town/eggs/UIGirlEggPanel.h"
 #include "screens/town/girls/UIGirlPanel.h"
@@ -22,7 +23,6 @@
 #include "screens/town/girls/UISelectGirlPanel.h"
 #include "screens/town/girls/UIWarehouseGirlPanel.h"
 #include "screens/town/overview/UITownPanel.h"
-#include "screens/service/chat/ChatPanel.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -71,9 +71,6 @@ void UIMainPanel::OnToggleMonster(bool on) {
     if (!on)
         return ClosePages<UIGirlPanel, UIGirlEggPanel, UIWarehouseGirlPanel, UISelectGirlPanel, UIGirlResolvePanel>();
     OpenPage<UIGirlPanel>();
-        return ClosePages(
-            {"UIGirlPanel", "UIGirlEggPanel", "UIWarehouseGirlPanel", "UISelectGirlPanel", "UIGirlResolvePanel"});
-    OpenPage("UIGirlPanel");
     Show("Root_Player", false);
 }
 
