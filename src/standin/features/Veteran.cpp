@@ -141,10 +141,11 @@ void EarnRewards(Role& role) {
         role.Tower.FloorsCleared[tower->Id] = Along(floors, 30).Group_NumberOfPlies;
     }
     using enum E_QuestType;
-    for (const auto kind : {ChallengeDayBoss, BuildEquip, SeizeGirl, GirlBattle, GirlUpgrade, TowerBattleWin}) {
+    for (const auto kind : {ChallengeDayBoss, BuildEquip, GirlBattle, GirlUpgrade, TowerBattleWin}) {
         role.Career.Deeds[{kind, {}}] = 100;
     }
     RecordDeed(role, KillMonster, 5000);
+    role.Career.Deeds[{SeizeGirl, {}}] = 20;
     role.Career.Deeds[{Login, {}}] = 3;
     role.SignedDays = {1, 2};
     for (const TaskCfg* task : TaskCfg::AllData()) {

@@ -9,30 +9,42 @@
 #include "framework/Util.h"
 #include "net/GameClientManager.h"
 #include "screens/hero/level/UILevelPanel.h"
+#include "screens/service/quests/UI7DayQuestPanel.h"
+#include "screens/service/bag/UIBagPanel.h"
+#include "screens/service/quests/UIDayQuestPanel.h"
+#include "screens/service/mail/UIMailPanel.h"
+#include "screens/service/notice/UINoticePanel.h"
+#include "screens/service/settings/UISettingPanel.h"
+#include "screens/service/shop/UIShopPanel.h"
+#include "screens/service/signin/UISignInPanel.h"
 
 namespace {
 
-void OpenService(const char* screen) { UIManager::Instance().OpenPanel(screen, true, E_PanelLayer::Middle); }
+template <class Service>
+void OpenService() {
+    UIManager::Instance().OpenPanel<Service>(true, E_PanelLayer::Middle);
+}
 
-ReplyHandler ThenOpen(const char* screen) {
-    return [screen](const std::string&) { OpenService(screen); };
+template <class Service>
+void OpenAfterReply(const std::string&) {
+    OpenService<Service>();
 }
 
 void OnClickDayQuest() {
-    if (!QuestManager::Instance().DayQuestList.empty()) return OpenService("UIDayQuestPanel");
-    GameClientManager::Instance().RequestDayQuestList(ThenOpen("UIDayQuestPanel"));
+    if (!QuestManager::Instance().DayQuestList.empty()) return OpenService<UIDayQuestPanel>();
+    GameClientManager::Instance().RequestDayQuestList(OpenAfterReply<UIDayQuestPanel>);
 }
 
 void OnClickMail() {
-    if (!GameDataManager::Instance().HasUnReadMail()) return OpenService("UIMailPanel");
-    GameClientManager::Instance().RequestMailList(ThenOpen("UIMailPanel"));
+    if (!GameDataManager::Instance().HasUnReadMail()) return OpenService<UIMailPanel>();
+    GameClientManager::Instance().RequestMailList(OpenAfterReply<UIMailPanel>);
 }
 
 /// An event that runs for a limited time, and whose shortcut shows only while it does.
 struct TimedEvent {
     E_FunctionType Gate;
     const char* Shortcut;
-    const char* Screen;
+    void (*Open)();
     int64_t QuestManager::*EndTime;
     bool (*HasData)();
     void (*Request)(ReplyHandler);
@@ -42,10 +54,10 @@ struct TimedEvent {
 };
 
 constexpr TimedEvent TimedEvents[] = {
-    {E_FunctionType::NewPlayerQuest, "Button_7DayQuest", "UI7DayQuestPanel", &QuestManager::NewPlayerQuestEndTime,
+    {E_FunctionType::NewPlayerQuest, "Button_7DayQuest", OpenService<UI7DayQuestPanel>, &QuestManager::NewPlayerQuestEndTime,
      [] { return !QuestManager::Instance().NewPlayerQuestDict.empty(); },
      [](ReplyHandler then) { GameClientManager::Instance().RequestNewPlayerQuestList(std::move(then)); }},
-    {E_FunctionType::SignIn, "Button_7DaySign", "UISignInPanel", &QuestManager::SignInEndTime,
+    {E_FunctionType::SignIn, "Button_7DaySign", OpenService<UISignInPanel>, &QuestManager::SignInEndTime,
      [] { return !QuestManager::Instance().SignInDataList.empty(); },
      [](ReplyHandler then) { GameClientManager::Instance().RequestSignInData(std::move(then)); }},
 };
@@ -64,14 +76,14 @@ GateState PassGate(E_FunctionType gate) {
 }  // namespace
 
 void UILevelPanel::AddShortcutListeners() {
-    OnClick("Button_Bag", [] { OpenService("UIBagPanel"); });
-    OnClick("Button_Notice", [] { OpenService("UINoticePanel"); });
-    OnClick("Button_Setting", [] { OpenService("UISettingPanel"); });
-    OnClick("Button_Shop", [] { GameClientManager::Instance().RefreshShop(ThenOpen("UIShopPanel")); });
+    OnClick("Button_Bag", OpenService<UIBagPanel>);
+    OnClick("Button_Notice", OpenService<UINoticePanel>);
+    OnClick("Button_Setting", OpenService<UISettingPanel>);
+    OnClick("Button_Shop", [] { GameClientManager::Instance().RefreshShop(OpenAfterReply<UIShopPanel>); });
     OnClick("Button_DayQuest", OnClickDayQuest);
     OnClick("Button_Mail", OnClickMail);
     for (const TimedEvent& event : TimedEvents) {
-        OnClick(event.Shortcut, [this, &event] { event.HasEnded() ? Show(event.Shortcut, false) : OpenService(event.Screen); });
+        OnClick(event.Shortcut, [this, &event] { event.HasEnded() ? Show(event.Shortcut, false) : event.Open(); });
     }
 }
 
