@@ -13,7 +13,7 @@ endif()
 # The battle's numbers must come out the same everywhere, so multiplications and additions are never fused.
 add_compile_options(-pthread -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 # This one takes every file of a united folder for a header.
 add_compile_options(-Wno-subobject-linkage)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
