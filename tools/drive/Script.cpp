@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "drive/ReplySpoiler.h"
@@ -174,6 +176,8 @@ void Script::PrintStats() {
     Renderer& renderer = _game.GetRenderer();
     renderer.Draw();
     const Stats stats = Stats::Measure();
-    fmt::print("nodes {}, timers {}, tweens {}, listeners {}, draw calls {}, memory {:.1f} MB\n", stats.Nodes,
-               stats.Timers, stats.Tweens, stats.Listeners, renderer.DrawCalls(), stats.ResidentMegabytes);
+    const auto played = std::llround(_game.PlayedSeconds());
+    fmt::print("played {}:{:02}, nodes {}, timers {}, tweens {}, listeners {}, draw calls {}, memory {:.1f} MB\n",
+               played / 60, played % 60, stats.Nodes, stats.Timers, stats.Tweens, stats.Listeners, renderer.DrawCalls(),
+               stats.ResidentMegabytes);
 }

@@ -60,6 +60,7 @@ SimulatedGame::~SimulatedGame() {
 void SimulatedGame::Step() {
     AwaitReplies();
     _client->Runtime.RunFrame(FrameSeconds);
+    ++_frames;
     if (FaultCount() > _faultsBefore) throw std::runtime_error("the client reported a fault (see its log)");
 }
 

@@ -34,6 +34,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double patienceSeconds);
     /// Ends the client and starts it again that much later; the server runs on.
     void Restart(double secondsAway = 0);
+    /// The simulated time that the client has run, in seconds; time away across a restart does not count.
+    double PlayedSeconds() const { return static_cast<double>(_frames) * FrameSeconds; }
 
     /// Opens an offscreen window on first use.
     Renderer& GetRenderer();
@@ -50,4 +52,5 @@ private:
     std::optional<StandinProcess> _standin;
     std::unique_ptr<Client> _client;
     int _faultsBefore;
+    long long _frames = 0;
 };
