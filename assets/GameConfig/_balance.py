@@ -21,7 +21,7 @@ MONSTER_SETS = {
     TOUGH: (2.8, 0.04),
     FIERCE: (1.6, 0.06),
     ELITE: (13, 0.085),
-    BOSS: (12, 0.08),
+    BOSS: (16, 0.09),
     KEEPER: (22, 0.095),
 }
 
