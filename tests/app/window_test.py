@@ -17,6 +17,9 @@ from pathlib import Path
 
 import x11
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+import png  # noqa: E402
+
 # The window is 540 x 960 pixels, half the canvas: clicks are given in design units, y down from the top.
 WIDTH, HEIGHT = 540, 960
 UNIT = WIDTH / 1080
@@ -114,7 +117,7 @@ class Player:
         if self._pictures:
             self._shots += 1
             rows = x11.Display(self._display).picture(self._window, WIDTH, HEIGHT)
-            x11.write_png(self._pictures / f"{self._shots:02}-{name}.png", rows)
+            png.write(self._pictures / f"{self._shots:02}-{name}.png", rows)
 
 
 def play(player, log):

@@ -3,7 +3,6 @@ It speaks the X protocol itself, so it needs nothing but the standard library.""
 
 import socket
 import struct
-import zlib
 
 
 class Display:
@@ -70,14 +69,3 @@ class Display:
 def pad(data):
     return data + b"\0" * (-len(data) % 4)
 
-
-def write_png(path, rows):
-    """Writes rows of RGB bytes, all of one length, as a PNG."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    width, height = len(rows[0]) // 3, len(rows)
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    pixels = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
-    with open(path, "wb") as file:
-        file.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", pixels) + chunk(b"IEND", b""))
