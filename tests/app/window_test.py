@@ -8,6 +8,7 @@ sound device of the machine."""
 
 import argparse
 import os
+import select
 import signal
 import subprocess
 import sys
@@ -33,7 +34,7 @@ SIGN_IN_CLOSE = (1000, 321)
 STEP_SECONDS = 90
 WAVE_SECONDS = 20
 # Popups grow into place: a click waits until they stand still.
-SETTLE_SECONDS = 1.5
+SETTLE_SECONDS = 2
 
 
 class Failure(Exception):
@@ -59,22 +60,30 @@ class Log:
             time.sleep(0.1)
 
 
-def start_display(folder):
+def first_line(stream):
+    """The first line that the stream gives, or "" when none comes within a step's time."""
+    ready, _, _ = select.select([stream], [], [], STEP_SECONDS)
+    return stream.readline().strip() if ready else ""
+
+
+def start_display(folder, started):
     """An Xvfb on a free display number, which it picks itself."""
     read, write = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1200x1100x24", "-nolisten", "tcp"],
                               pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(folder / "xvfb.log", "w"))
+    started.append(server)
     os.close(write)
     with os.fdopen(read) as numbers:
-        number = numbers.readline().strip()
+        number = first_line(numbers)
     if not number:
         raise Failure("Xvfb did not start: " + (folder / "xvfb.log").read_text())
-    return server, ":" + number
+    return ":" + number
 
 
-def start_standin(standin, data):
+def start_standin(standin, data, started):
     server = subprocess.Popen([standin, "--data", str(data)], stdout=subprocess.PIPE, text=True)
-    if server.stdout.readline().strip() != "ready":
+    started.append(server)
+    if first_line(server.stdout) != "ready":
         raise Failure("the stand-in did not start")
     return server
 
@@ -85,6 +94,10 @@ def find_window(display, game):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)], env=display_env(display),
                                capture_output=True, text=True).stdout.split()
         if found:
+            size = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[0]], env=display_env(display),
+                                  capture_output=True, text=True).stdout
+            if f"WIDTH={WIDTH}\nHEIGHT={HEIGHT}" not in size:
+                raise Failure(f"the window is not {WIDTH} x {HEIGHT}: {size}")
             return int(found[0])
         if game.poll() is not None:
             raise Failure(f"the game ended with {game.returncode} before it showed a window")
@@ -166,14 +179,14 @@ def main():
     if arguments.pictures:
         arguments.pictures.mkdir(parents=True, exist_ok=True)
 
+    # A test runner that gives up on the test ends it so; what it started must end too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended from outside"))
     started = []
     with tempfile.TemporaryDirectory(prefix="window-test-") as temporary:
         folder = Path(temporary)
         try:
-            xvfb, display = start_display(folder)
-            started.append(xvfb)
-            standin = start_standin(arguments.standin, folder / "server")
-            started.append(standin)
+            display = start_display(folder, started)
+            standin = start_standin(arguments.standin, folder / "server", started)
 
             # No sound device, and no keyring of the desktop that runs the test.
             env = dict(display_env(display), ALSOFT_DRIVERS="null", XDG_RUNTIME_DIR=str(folder))
@@ -183,7 +196,7 @@ def main():
             output = folder / "game.log"
             game = subprocess.Popen([arguments.game, "--settings", str(folder / "server/settings.json"),
                                      "--data", str(folder / "client")], env=env, stdout=open(output, "w"),
-                                    stderr=subprocess.STDOUT, start_new_session=True)
+                                    stderr=subprocess.STDOUT)
             started.append(game)
             log = Log(output, game)
             window = find_window(display, game)
