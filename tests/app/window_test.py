@@ -190,7 +190,8 @@ def main():
 
             # No sound device, and no keyring of the desktop that runs the test.
             env = dict(display_env(display), ALSOFT_DRIVERS="null", XDG_RUNTIME_DIR=str(folder))
-            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            for desktop in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+                env.pop(desktop, None)
             leaks = Path(__file__).resolve().parents[1] / "support/leaks.supp"
             env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), f"suppressions={leaks}"]))
             output = folder / "game.log"
