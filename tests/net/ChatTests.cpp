@@ -116,6 +116,19 @@ TEST_F(Chat, DeliversGoodLinesOnTheMainThreadPastBadFramesAndEchoesHearts) {
     EXPECT_THAT(CloseAndReadLog(), HasSubstr("无法得到ActionCode[7]对应的Request类"));
 }
 
+TEST_F(Chat, LinesKeepTheirOrderWhileTheMainThreadTakesThemIn) {
+    constexpr int Lines = 300;
+    Connect();
+    std::string stream;
+    for (int i = 0; i < Lines; ++i) stream += Line(std::to_string(i).c_str(), "8");
+    Say(stream);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Heard.size() < Lines && std::chrono::steady_clock::now() < deadline) MainThreadQueue::Instance().Drain();
+
+    ASSERT_EQ(Heard.size(), Lines);
+    for (int i = 0; i < Lines; ++i) EXPECT_EQ(Heard[i], "小枫:" + std::to_string(i));
+}
+
 TEST_F(Chat, LinesAndHeartEchoesNeverInterleaveAndTheTokenIsNotLogged) {
     constexpr int Rounds = 200;
     const std::string heart = Frame(ActionCode::Heart, "ping");
