@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "drive/StandinProcess.h"
 #include "drive/TemporaryFolder.h"
@@ -38,6 +40,8 @@ public:
     /// Opens an offscreen window on first use.
     Renderer& GetRenderer();
     const std::filesystem::path& SettingsFile() const { return _options.SettingsFile; }
+    /// The screens that have been open at the end of a frame, over restarts too.
+    const std::set<std::string>& ShownScreens() const { return _shownScreens; }
 
 private:
     struct Client;
@@ -50,4 +54,5 @@ private:
     std::optional<StandinProcess> _standin;
     std::unique_ptr<Client> _client;
     int _faultsBefore;
+    std::set<std::string> _shownScreens;
 };

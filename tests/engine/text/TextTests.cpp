@@ -92,6 +92,13 @@ TEST_F(TextTest, PreferredSizeFollowsTextWidthAndMarkup) {
     EXPECT_EQ(label->PreferredSize(0), Vec2(10, 26));
 }
 
+TEST_F(TextTest, ACharacterThatTheFontLacksIsAFaultOnce) {
+    const Handle<Label> label = MakeLabel("字\U000F0041字\U000F0041", {});
+    EXPECT_GT(label->PreferredSize(0).x, 0);
+    EXPECT_EQ(TakeFaults(), 1) << Log;
+    EXPECT_THAT(Log, testing::HasSubstr("U+F0041"));
+}
+
 TEST_F(TextTest, CharacterRectsFollowAlignmentAndShrinking) {
     const Handle<Label> label = MakeLabel("一二\n三", {100, 100});
     label->Align = Label::Alignment::BottomRight;
