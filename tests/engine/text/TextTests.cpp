@@ -69,6 +69,8 @@ TEST_F(TextTest, ScrambledMarkupLaysOutAndSurvivesEscaping) {
         EXPECT_EQ(TextLayout(styled, 10, 5, 0).Characters.size(), styled.size());
         EXPECT_EQ(Spell(RichText::Parse(RichText::Literal(text))), Spell(RichText::Plain(text)));
     }
+    // The stray byte reads as U+FFFD, which the font lacks.
+    EXPECT_EQ(TakeFaults(), 1);
 }
 
 TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
