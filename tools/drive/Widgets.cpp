@@ -72,7 +72,8 @@ bool IsScrolledAway(const Node& node) {
     if (window.Contains(center)) return false;
     for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
         const PointerHandler* handler = above->FindComponent<PointerHandler>();
-        if (handler && !dynamic_cast<const Selectable*>(handler) && !IsInside(ScreenRectOf(*above), window)) return true;
+        if (handler && !dynamic_cast<const Selectable*>(handler) && !IsInside(ScreenRectOf(*above), window))
+            return true;
     }
     return false;
 }
@@ -162,8 +163,8 @@ std::vector<std::string> UnreachableControls(const Node& screen) {
     });
 
     // A shade is the part of the window beside a panel, and what lies behind it is meant to be out of reach.
-    const auto isBehindShade = [&](const Node& control, Vec2 point) {
-        const Handle<Node> hit = Pointer::Instance().HitTest(point);
+    const auto isBehindShade = [&](const Node& control) {
+        const Handle<Node> hit = Pointer::Instance().HitTest(ScreenRectOf(control).Center());
         return hit && std::ranges::any_of(shades, [&](const Node* shade) {
                    const Node* overlay = shade->Parent().Get();
                    return hit->IsWithin(overlay) && !control.IsWithin(overlay);
@@ -173,7 +174,7 @@ std::vector<std::string> UnreachableControls(const Node& screen) {
         const Rect rect = ScreenRectOf(control);
         if (Contains(shades, &control)) return std::nullopt;
         if (!IsInside(rect, window)) return "is partly off the screen";
-        if (isBehindShade(control, rect.Center())) return std::nullopt;
+        if (isBehindShade(control)) return std::nullopt;
         return PressObstacle(control);
     };
 
