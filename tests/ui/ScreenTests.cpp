@@ -1,5 +1,6 @@
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
+#include "engine/core/Lists.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
 #include "support/GameTest.h"
@@ -36,13 +37,14 @@ class Noting : public Base {
 
 class Sheet : public Noting<UIPanelBase> {};
 class Box : public Noting<UIPopupBase> {};
+class Strip : public UIPanelBase {};
 
 class ScreenTest : public GameTest {
 protected:
     ScreenTest() {
         Play("see UILoginPanel");
-        PanelRegistry::Add<Sheet, Box>();
-        Ui.PushUIRes({_sheet.get(), _box.get()});
+        PanelRegistry::Add<Sheet, Box, Strip>();
+        Ui.PushUIRes({_sheet.get(), _box.get(), _strip.get()});
         hooks.clear();
     }
 
@@ -60,6 +62,12 @@ private:
         <CheckBox name="Toggle_Tick" at="0 300"/></Page>)",
                                                     "Sheet");
     std::unique_ptr<Node> _box = Templates::Parse(R"(<Popup name="Box"><GoldButton name="Button_Go"/></Popup>)", "Box");
+    /// A button half off the screen, one under a picture, and an overlay with a shade that hides them both.
+    std::unique_ptr<Node> _strip = Templates::Parse(R"(<Page name="Strip">
+        <GoldButton name="Button_Off" anchor="right" at="0 300"/>
+        <GoldButton name="Button_Under" at="0 -300"/><Image name="Image_Cover" color="#FFFFFF80" size="400" at="0 -300"/>
+        <Node name="Root_Overlay" stretch="0" active="false"><Dimmer/><Image name="Image_Panel" size="600"/></Node></Page>)",
+                                                    "Strip");
 };
 
 TEST_F(ScreenTest, HooksAndFocusFollowTheStack) {
@@ -142,6 +150,29 @@ TEST_F(ScreenTest, TheCurtainRunsTheLastActionOnceItIsDark) {
     Game.Run(0.2);
     curtain->SetCallback([] { hooks += "third"; });
     EXPECT_EQ(hooks, "second third");
+}
+
+TEST_F(ScreenTest, TheButtonCheckLooksAtTheScreensInFrontForButtonsOffTheScreenOrCovered) {
+    Open<Sheet>();
+    Play("see Sheet/Button_Go\n buttons");
+    const Handle<Strip> strip = Open<Strip>();
+    Play("see Strip/Button_Off\n wait 1");
+    EXPECT_THAT(
+        UnreachableControls(strip->GetNode()),
+        testing::ElementsAre(testing::AllOf(testing::HasSubstr("Button_Off"), testing::HasSubstr("off the screen")),
+                             testing::AllOf(testing::HasSubstr("Button_Under"), testing::HasSubstr("Image_Cover"))));
+    // Behind a shade is out of reach on purpose; off the screen is never right.
+    FindWidget("Strip")->Find("Root_Overlay")->SetActive(true);
+    EXPECT_THAT(UnreachableControls(strip->GetNode()), testing::ElementsAre(testing::HasSubstr("Button_Off")));
+    Ui.ClosePanel<Strip>(false);
+
+    // What a popup covers is its own business.
+    Open<Box>();
+    Play("see Box/Button_Go\n buttons");
+    EXPECT_THAT(Map(ScreensInReach(), [](const auto& screen) { return screen->GetNode().Name; }),
+                testing::ElementsAre("Box"));
+    EXPECT_THAT([&] { Play("toured"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(" UIBagPanel ")));
 }
 
 TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannotBePressed) {

@@ -7,11 +7,13 @@
 #include "drive/ReplySpoiler.h"
 #include "drive/Stats.h"
 #include "drive/Widgets.h"
+#include "engine/core/Lists.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/PanelRegistry.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -91,6 +93,8 @@ void Script::Execute(Line line, double patience, const std::filesystem::path& fo
     if (verb == "shot") return Shoot(line.Rest());
     if (verb == "tree") return fmt::print("{}", DescribeTree());
     if (verb == "stats") return PrintStats();
+    if (verb == "buttons") return CheckControls(patience);
+    if (verb == "toured") return CheckToured();
 
     if (verb == "see" || verb == "gone") {
         const std::string path = line.Word();
@@ -159,6 +163,30 @@ void Script::Reveal(const std::string& path, double patience) {
         _game.Run(0.2);
     }
     throw Timeout(path + " cannot be scrolled into view");
+}
+
+void Script::CheckControls(double patience) {
+    std::vector<Handle<UIPanelBase>> screens;
+    std::vector<std::string> faults;
+    const auto isReachable = [&] {
+        screens = ScreensInReach();
+        faults = screens.empty() ? std::vector<std::string>{"no screen shows"} : std::vector<std::string>{};
+        for (const Handle<UIPanelBase>& screen : screens) {
+            for (std::string& fault : UnreachableControls(screen->GetNode())) faults.push_back(std::move(fault));
+        }
+        return faults.empty();
+    };
+    if (!_game.RunUntil(isReachable, patience)) throw Timeout(Join(faults, "\n  "));
+    const auto names = Map(screens, [](const Handle<UIPanelBase>& screen) { return screen->GetNode().Name; });
+    fmt::print("buttons within reach on {}\n", Join(names, " "));
+}
+
+void Script::CheckToured() const {
+    std::vector<std::string> unshown;
+    for (const auto& [name, factory] : PanelRegistry::Instance().Factories) {
+        if (!_game.ShownScreens().contains(name)) unshown.push_back(name);
+    }
+    if (!unshown.empty()) throw std::runtime_error("these screens have not shown: " + Join(unshown, " "));
 }
 
 void Script::Open(const std::string& screen) {

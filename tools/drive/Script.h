@@ -25,6 +25,10 @@ private:
     Vec2 AwaitPressable(const std::string& path, double patience);
     void AwaitShown(const std::string& path, const std::string& text, bool shown, double patience);
     void Reveal(const std::string& path, double patience);
+    /// Waits until every control of the screens in front is within reach, and names those screens.
+    void CheckControls(double patience);
+    /// Throws, naming them, unless every registered screen has shown.
+    void CheckToured() const;
     void Open(const std::string& screen);
     void Shoot(const std::filesystem::path& file);
     void PrintStats();

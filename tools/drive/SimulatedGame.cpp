@@ -19,6 +19,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/net/Http.h"
 #include "engine/render/Renderer.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void SimulatedGame::Step() {
     AwaitReplies();
     _client->Runtime.RunFrame(FrameSeconds);
     ++_frames;
+    for (const Handle<UIPanelBase>& panel : UIManager::Instance().OpenPanels())
+        _shownScreens.insert(panel->GetNode().Name);
     if (FaultCount() > _faultsBefore) throw std::runtime_error("the client reported a fault (see its log)");
 }
 

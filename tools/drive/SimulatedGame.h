@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "drive/StandinProcess.h"
 #include "drive/TemporaryFolder.h"
@@ -40,6 +42,8 @@ public:
     /// Opens an offscreen window on first use.
     Renderer& GetRenderer();
     const std::filesystem::path& SettingsFile() const { return _options.SettingsFile; }
+    /// The screens that have been open at the end of a frame, over restarts too.
+    const std::set<std::string>& ShownScreens() const { return _shownScreens; }
 
 private:
     struct Client;
@@ -53,4 +57,5 @@ private:
     std::unique_ptr<Client> _client;
     int _faultsBefore;
     long long _frames = 0;
+    std::set<std::string> _shownScreens;
 };

@@ -1,5 +1,8 @@
 #include "drive/Widgets.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "engine/core/Lists.h"
@@ -9,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Pointer.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Selectable.h"
 #include "ui/PanelRegistry.h"
 #include "ui/UIManager.h"
@@ -44,6 +48,48 @@ bool IsOnClosingScreen(const Node& node) {
             return !UIManager::Instance().GetPanel(above->Name);
     }
     return false;
+}
+
+bool HasControls(const Node& node) {
+    bool found = false;
+    node.Walk(Search::ActiveOnly, [&](const Node& each) { found = found || each.FindComponent<Selectable>(); });
+    return found;
+}
+
+bool IsInside(const Rect& inner, const Rect& outer) {
+    constexpr float Slack = 1;
+    return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
+           inner.Max.x <= outer.Max.x + Slack && inner.Max.y <= outer.Max.y + Slack;
+}
+
+/// Scrolled out of its list's view, or on another page of a strip that is dragged sideways: the player cannot see it
+/// either.
+bool IsScrolledAway(const Node& node) {
+    const Vec2 center = ScreenRectOf(node).Center();
+    const Handle<ScrollView> view = node.GetComponentInParent<ScrollView>();
+    if (view && !ScreenRectOf(view->Viewport()).Contains(center)) return true;
+    const Rect window{{}, Screen::Size()};
+    if (window.Contains(center)) return false;
+    for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+        const PointerHandler* handler = above->FindComponent<PointerHandler>();
+        if (handler && !dynamic_cast<const Selectable*>(handler) && !IsInside(ScreenRectOf(*above), window))
+            return true;
+    }
+    return false;
+}
+
+/// Whether presses all over the window go to these screens, as they do to a popup over its shade, or to a page
+/// between the bars of the main screen.
+bool CoverTheWindow(const std::vector<Handle<UIPanelBase>>& screens) {
+    const Vec2 size = Screen::Size();
+    for (const float x : {0.01f, 0.5f, 0.99f}) {
+        for (const float y : {0.01f, 0.5f, 0.99f}) {
+            const Handle<Node> hit = Pointer::Instance().HitTest(size * Vec2(x, y));
+            const auto isOnIt = [&](const Handle<UIPanelBase>& screen) { return hit->IsWithin(&screen->GetNode()); };
+            if (!hit || !std::ranges::any_of(screens, isOnIt)) return false;
+        }
+    }
+    return true;
 }
 
 void Describe(const Node& node, int depth, std::string& out) {
@@ -90,6 +136,57 @@ std::optional<std::string> PressObstacle(const Node& node) {
     const Selectable* control = target ? target->FindComponent<Selectable>() : nullptr;
     if (control && !control->Interactable) return "is not interactable";
     return std::nullopt;
+}
+
+std::vector<Handle<UIPanelBase>> ScreensInReach() {
+    std::vector<Handle<UIPanelBase>> panels = UIManager::Instance().OpenPanels();
+    std::ranges::stable_sort(panels, {}, [](const Handle<UIPanelBase>& panel) { return panel->CurLayer; });
+    std::vector<Handle<UIPanelBase>> inReach;
+    for (const Handle<UIPanelBase>& panel : panels | std::views::reverse) {
+        // A tip hangs over what it tells of, and may well hide a button there.
+        const bool isTip = panel->Type == E_PanelType::Tips;
+        if (!isTip && !HasControls(panel->GetNode())) continue;
+        inReach.push_back(panel);
+        if (isTip || CoverTheWindow(inReach)) break;
+    }
+    return inReach;
+}
+
+std::vector<std::string> UnreachableControls(const Node& screen) {
+    const Rect window{{}, Screen::Size()};
+    std::vector<const Node*> controls, shades;
+    screen.Walk(Search::ActiveOnly, [&](const Node& node) {
+        const Selectable* control = node.FindComponent<Selectable>();
+        if (!control || !control->IsEnabled() || !control->Interactable || IsScrolledAway(node)) return;
+        controls.push_back(&node);
+        if (IsInside(window, ScreenRectOf(node))) shades.push_back(&node);
+    });
+
+    // A shade is the part of the window beside a panel, and what lies behind it is meant to be out of reach.
+    const auto isBehindShade = [&](const Node& control) {
+        const Handle<Node> hit = Pointer::Instance().HitTest(ScreenRectOf(control).Center());
+        return hit && std::ranges::any_of(shades, [&](const Node* shade) {
+                   const Node* overlay = shade->Parent().Get();
+                   return hit->IsWithin(overlay) && !control.IsWithin(overlay);
+               });
+    };
+    const auto obstacleOf = [&](const Node& control) -> std::optional<std::string> {
+        const Rect rect = ScreenRectOf(control);
+        if (Contains(shades, &control)) return std::nullopt;
+        if (!IsInside(rect, window)) return "is partly off the screen";
+        if (isBehindShade(control)) return std::nullopt;
+        return PressObstacle(control);
+    };
+
+    std::vector<std::string> faults;
+    for (const Node* control : controls) {
+        if (const auto obstacle = obstacleOf(*control)) {
+            const Rect rect = ScreenRectOf(*control);
+            faults.push_back(fmt::format("{} ({:.0f} {:.0f} {:.0f}x{:.0f}) {}", control->Path(), rect.Min.x, rect.Min.y,
+                                         rect.Width(), rect.Height(), *obstacle));
+        }
+    }
+    return faults;
 }
 
 std::string DescribeTree() {

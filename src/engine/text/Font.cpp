@@ -7,7 +7,6 @@
 #include FT_STROKER_H
 #include <utf8proc.h>
 
-#include "engine/core/Console.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Text.h"
 #include "engine/io/Resources.h"
@@ -78,7 +77,8 @@ Font::Metrics Font::LookUp(char32_t code) const {
     if (!_face) return {.Advance = 1};
 
     const FT_UInt glyph = FT_Get_Char_Index(_face->Glyphs, code);
-    if (!glyph) Console::Warning("The font has no glyph for U+{:04X} {}", uint32_t{code}, EncodeUtf8({&code, 1}));
+    if (!glyph)
+        ReportFault(fmt::format("The font has no glyph for U+{:04X} {}", uint32_t{code}, EncodeUtf8({&code, 1})));
     FT_Fixed advance = 0;
     FT_Get_Advance(_face->Glyphs, glyph, FT_LOAD_NO_SCALE, &advance);
     const bool blank = utf8proc_category(code) == UTF8PROC_CATEGORY_ZS;

@@ -37,7 +37,7 @@ public:
     Font();
     ~Font() override;
 
-    /// Warns once of each character that the face lacks.
+    /// Reports a fault once for each character that the face lacks: text ought to show.
     const Metrics& Measure(char32_t code);
     /// White, with a clear rim.
     Raster Rasterize(const GlyphStyle& style);

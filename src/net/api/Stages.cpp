@@ -11,13 +11,17 @@
 #include "net/api/Calls.h"
 #include "net/api/ReplyItems.h"
 #include "screens/hero/level/UIQuickGuaJiPanel.h"
+#include "ui/UIHandle.h"
 #include "ui/UIManager.h"
+#include "ui/popups/UIGetRewardPanel.h"
 
 namespace {
 
 void OnBattleEnd(const Json& reply) {
     CheckKeys(reply, "/battle/clear", {"chapter", "level"});
     GrantItems(reply["item_list"]);
+    // A level cleared before brings nothing, and then no reward popup leads on to what waits behind one.
+    if (!UIManager::Instance().GetPanel<UIGetRewardPanel>()) UIHandle::ShowItemList();
     Raise(EventKey::BattleWin);
     GameDataManager& role = GameDataManager::Instance();
     role.SetChapterAndLevel(reply["chapter"].AsInt(role.CurChapter), reply["level"].AsInt(role.CurLevel));

@@ -69,6 +69,8 @@ TEST_F(TextTest, ScrambledMarkupLaysOutAndSurvivesEscaping) {
         EXPECT_EQ(TextLayout(styled, 10, 5, 0).Characters.size(), styled.size());
         EXPECT_EQ(Spell(RichText::Parse(RichText::Literal(text))), Spell(RichText::Plain(text)));
     }
+    // The stray byte reads as U+FFFD, which the font lacks.
+    EXPECT_EQ(TakeFaults(), 1);
 }
 
 TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
@@ -90,6 +92,13 @@ TEST_F(TextTest, PreferredSizeFollowsTextWidthAndMarkup) {
     EXPECT_GT(label->PreferredSize(0).x, 50);
     label->Text = "一\n";
     EXPECT_EQ(label->PreferredSize(0), Vec2(10, 26));
+}
+
+TEST_F(TextTest, ACharacterThatTheFontLacksIsAFaultOnce) {
+    const Handle<Label> label = MakeLabel("字\U000F0041字\U000F0041", {});
+    EXPECT_GT(label->PreferredSize(0).x, 0);
+    EXPECT_EQ(TakeFaults(), 1) << Log;
+    EXPECT_THAT(Log, testing::HasSubstr("U+F0041"));
 }
 
 TEST_F(TextTest, CharacterRectsFollowAlignmentAndShrinking) {
