@@ -13,9 +13,12 @@
 
 namespace {
 
+constexpr int MostFramesAFight = 60 * 60 * 3;
+// Until the strip has changed back from the last fight, a challenge would be dropped.
 constexpr std::string_view ChallengeInArena = R"(
 tap UIMainPanel/Toggle_Battle
 tap UISpecialBattlePanel/Button_GirlBattle
+gone UILevelPanel/Image_BattleMask
 tap UIGirlBattlePanel/Button_GirlChallenge
 see UILevelPanel/Button_Run
 )";
@@ -43,7 +46,8 @@ void MeasureFight(const Plan& plan) {
         for (int fight = 0; fight < plan.Fights; ++fight) {
             Play(game, ChallengeInArena);
             if (sides.empty()) sides = Sides();
-            while (!FindWidget("UIChallengeEndPanel")) {
+            for (int frame = 0; !FindWidget("UIChallengeEndPanel"); ++frame) {
+                if (frame == MostFramesAFight) throw std::runtime_error("the fight does not end");
                 const FrameCost cost = TimeFrame(game);
                 ownWork.Add(cost.OwnWork);
                 whole.Add(cost.Whole);

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "bench/Frame.h"
 #include "bench/Plan.h"
 #include "bench/Report.h"
@@ -7,6 +9,18 @@
 #include "drive/Stats.h"
 
 namespace {
+
+/// The least of each count over the last simulated minute: the battle's waves come and go, but what leaks stays.
+Stats Baseline(SimulatedGame& game, double seconds) {
+    Stats least = Stats::Measure();
+    for (int second = 0; second < seconds; ++second) {
+        game.Run(1);
+        const Stats now = Stats::Measure();
+        least = {std::min(least.Nodes, now.Nodes), std::min(least.Timers, now.Timers),
+                 std::min(least.Tweens, now.Tweens), std::min(least.Listeners, now.Listeners), now.ResidentMegabytes};
+    }
+    return least;
+}
 
 void ReportGrowth(std::string_view what, size_t first, size_t eighth) {
     Report(fmt::format("idle: {} from the first to the eighth hour", what), fmt::format("{} -> {}", first, eighth),
@@ -20,10 +34,11 @@ void MeasureIdle(const Plan& plan) {
     SimulatedGame game({.Veteran = true});
     Play(game, "include steps/veteran.drive");
     const Stopwatch watch;
-    game.Run(plan.HourSeconds);
-    const Stats first = Stats::Measure();
-    game.Run(7 * plan.HourSeconds);
-    const Stats eighth = Stats::Measure();
+    const double window = std::min(60.0, plan.HourSeconds / 4);
+    game.Run(plan.HourSeconds - window);
+    const Stats first = Baseline(game, window);
+    game.Run(7 * plan.HourSeconds - window);
+    const Stats eighth = Baseline(game, window);
     const double speed = 8 * plan.HourSeconds / (watch.Milliseconds() / 1000);
 
     Report("idle play without drawing", fmt::format("{:.0f} times real time", speed), "200 times", speed >= 200);
