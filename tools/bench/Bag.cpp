@@ -39,6 +39,7 @@ double TimeTap(SimulatedGame& game, const std::string& widget, const std::string
     constexpr int MostFrames = 600;
     Play(game, "see " + widget);
     game.Run(1);  // for what is opening to come to rest
+    TimeFrame(game);  // and for what shows to be drawn already
     const Vec2 point = ScreenRectOf(*FindWidget(widget)).Center();
     Input::Instance().Press(point);
     game.Step();

@@ -43,6 +43,7 @@ void MeasureFight(const Plan& plan) {
     {
         SimulatedGame game({.Veteran = true});
         Play(game, "include steps/veteran.drive");
+        TimeFrame(game);  // The first drawing of the screen is not the fight's.
         for (int fight = 0; fight < plan.Fights; ++fight) {
             Play(game, ChallengeInArena);
             if (sides.empty()) sides = Sides();
