@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bench/Frame.h"
-#include "bench/Plan.h"
+#include "bench/Measurements.h"
 #include "bench/Report.h"
 #include "bench/Samples.h"
 #include "data/config/ItemTables.h"
@@ -31,14 +31,15 @@ void FillBag(SimulatedGame& game, int pieces) {
         GameClientManager::Instance().GetItem(id, std::min(missing, MostPiecesAGrant));
         Play(game, "tap UIGetRewardPanel/Button_Close");
     }
-    if (PiecesInBag() != pieces) throw std::runtime_error(fmt::format("the bag holds {} pieces, not {}", PiecesInBag(), pieces));
+    if (PiecesInBag() != pieces)
+        throw std::runtime_error(fmt::format("the bag holds {} pieces, not {}", PiecesInBag(), pieces));
 }
 
 /// From the tap's release to the frame that shows what it opens, drawn.
 double TimeTap(SimulatedGame& game, const std::string& widget, const std::string& opened) {
     constexpr int MostFrames = 600;
     Play(game, "see " + widget);
-    game.Run(1);  // for what is opening to come to rest
+    game.Run(1);      // for what is opening to come to rest
     TimeFrame(game);  // and for what shows to be drawn already
     const Vec2 point = ScreenRectOf(*FindWidget(widget)).Center();
     Input::Instance().Press(point);

@@ -6,7 +6,7 @@
 #include "battle/fighters/CharacterManager.h"
 #include "bench/Frame.h"
 #include "bench/Layers.h"
-#include "bench/Plan.h"
+#include "bench/Measurements.h"
 #include "bench/Report.h"
 #include "bench/Samples.h"
 #include "drive/Widgets.h"
@@ -62,7 +62,8 @@ void MeasureFight(const Plan& plan) {
 
     const double p99 = ownWork.Percentile(0.99);
     Report(fmt::format("fight {}: a frame's own work, 99th percentile", sides),
-           fmt::format("{:.2f} ms of {} frames (first fight {:.2f} ms)", p99, ownWork.Count(), firstFight.Percentile(0.99)),
+           fmt::format("{:.2f} ms of {} frames (first fight {:.2f} ms)", p99, ownWork.Count(),
+                       firstFight.Percentile(0.99)),
            "1 ms", p99 <= 1);
     Report("fight: draw calls in a frame, most", std::to_string(mostDrawCalls), "40", mostDrawCalls <= 40);
     const double ratio = whole.Median() / layers;

@@ -17,4 +17,3 @@ FrameCost TimeFrame(SimulatedGame& game);
 
 /// Plays journey lines; `include` takes the steps that the journeys share.
 void Play(SimulatedGame& game, std::string_view lines);
-

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "bench/Frame.h"
-#include "bench/Plan.h"
+#include "bench/Measurements.h"
 #include "bench/Report.h"
 #include "bench/Samples.h"
 #include "drive/Stats.h"
 
 namespace {
 
-/// The least of each count over the last simulated minute: the battle's waves come and go, but what leaks stays.
+/// The least of each count, second by second, over so many seconds: the battle's waves come and go, but what leaks
+/// stays.
 Stats Baseline(SimulatedGame& game, double seconds) {
     Stats least = Stats::Measure();
     for (int second = 0; second < seconds; ++second) {
@@ -47,7 +48,8 @@ void MeasureIdle(const Plan& plan) {
     ReportGrowth("tweens", first.Tweens, eighth.Tweens);
     ReportGrowth("listeners", first.Listeners, eighth.Listeners);
     const double growth = eighth.ResidentMegabytes / first.ResidentMegabytes - 1;
-    Report("idle: memory from the first to the eighth hour",
-           fmt::format("{:.1f} -> {:.1f} MB ({:+.1f}%)", first.ResidentMegabytes, eighth.ResidentMegabytes, growth * 100),
-           "2%", growth < 0.02);
+    Report(
+        "idle: memory from the first to the eighth hour",
+        fmt::format("{:.1f} -> {:.1f} MB ({:+.1f}%)", first.ResidentMegabytes, eighth.ResidentMegabytes, growth * 100),
+        "2%", growth < 0.02);
 }

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "bench/Plan.h"
+#include "bench/Measurements.h"
 #include "bench/Report.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Console.h"

@@ -8,7 +8,9 @@ struct Plan {
     int ScrollStrokes = 6;
     int LayerFrames = 300;
 
-    static Plan Brief() { return {.Fights = 0, .HourSeconds = 5, .ManyPieces = 60, .ScrollStrokes = 1, .LayerFrames = 5}; }
+    static Plan Brief() {
+        return {.Fights = 0, .HourSeconds = 5, .ManyPieces = 60, .ScrollStrokes = 1, .LayerFrames = 5};
+    }
 };
 
 void MeasureFirstFrame();
