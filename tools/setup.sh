@@ -24,5 +24,5 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=
 
 build_programs() {
     configure build -DCMAKE_BUILD_TYPE=Release
-    cmake --build build --parallel "$(nproc)" --target game standin drive
+    cmake --build build --parallel "$(nproc)" --target game standin drive bench
 }

@@ -27,10 +27,6 @@ namespace {
 constexpr double FirstUnixTime = 1767578400;
 constexpr const char* TimeZone = "CST-8";
 
-void AwaitReplies() {
-    for (Http& http = Http::Instance(); http.IsBusy(); http.Poll()) http.Wait(100);
-}
-
 }  // namespace
 
 struct SimulatedGame::Client {
@@ -56,6 +52,10 @@ SimulatedGame::SimulatedGame(Options options) : _options(std::move(options)), _f
 SimulatedGame::~SimulatedGame() {
     // A later run on the same data goes on from here, so that the server never sees time run backwards.
     if (_standin) WriteFileAtomically(ClockFile(), ToText(Clock::UnixTime()));
+}
+
+void SimulatedGame::AwaitReplies() {
+    for (Http& http = Http::Instance(); http.IsBusy(); http.Poll()) http.Wait(100);
 }
 
 void SimulatedGame::Step() {

@@ -31,6 +31,8 @@ public:
 
     /// Throws once a fault has been reported.
     void Step();
+    /// Lets the requests on the wire finish, which Step does first: a timed frame can so leave the server out.
+    void AwaitReplies();
     void Run(double seconds);
     /// Steps until the condition holds; false if it still does not after that long.
     bool RunUntil(const std::function<bool()>& condition, double patienceSeconds);

@@ -49,8 +49,9 @@ void Painter::Draw(const TextureRegion& region, Polygon shape, Color color, Blen
     _list.Add({region.Source, _setting.Shading, !covers}, shape, tint);
 }
 
+// The texture is made even out of sight, so that a sprite that comes into view, such as a fighter walking in, was
+// decoded when it appeared in the scene rather than during its entrance.
 void Painter::DrawSprite(const Sprite* sprite, const Rect& rect, Color color) {
-    if (!Shows(rect)) return;
     const TextureRegion region = Region(sprite, rect.Size());
-    Draw(region, Polygon(rect, region.UV), color);
+    if (Shows(rect)) Draw(region, Polygon(rect, region.UV), color);
 }

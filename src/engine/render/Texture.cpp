@@ -4,6 +4,12 @@
 
 namespace {
 
+/// The texels that a region covers.
+Rect TexelsOf(const TextureRegion& part) {
+    const Vec2 size(part.Source->Width, part.Source->Height);
+    return {glm::round(part.UV.Min * size), glm::round(part.UV.Max * size)};
+}
+
 /// Changes go through a unit that no shader reads, so they cannot upset what is bound for a draw.
 void BindForChange(GLuint texture) {
     glActiveTexture(GL_TEXTURE15);
@@ -20,6 +26,22 @@ Texture::Texture(int width, int height) : Width(width), Height(height) {
 }
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
+
+Texture::Texture(const TextureRegion& part)
+    : Texture(static_cast<int>(TexelsOf(part).Width()), static_cast<int>(TexelsOf(part).Height())) {
+    const Rect texels = TexelsOf(part);
+    GLint drawing = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawing);
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, part.Source->_id, 0);
+    BindForChange(_id);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLint>(texels.Min.x), static_cast<GLint>(texels.Min.y),
+                        Width, Height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawing);
+    glDeleteFramebuffers(1, &reading);
+}
 
 Texture::~Texture() { glDeleteTextures(1, &_id); }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
 
+struct TextureRegion;
+
 /// A GL texture, filtered bilinearly.
 class Texture {
 public:
@@ -10,6 +12,8 @@ public:
 
     Texture(int width, int height);
     explicit Texture(const Bitmap& pixels);
+    /// A copy of part of another texture, which GL makes without decoding anything again.
+    explicit Texture(const TextureRegion& part);
     Texture(const Texture&) = delete;
     ~Texture();
 

@@ -118,6 +118,20 @@ TEST_F(RendererTest, MaterialsOfOneShaderKeepTheirOwnValues) {
     EXPECT_EQ(At(shot, {200, 0}), Blue);
 }
 
+// A shaded sprite takes a texture of its own, which is copied from the atlas when the sprite is there already.
+TEST_F(RendererTest, AShadedSpriteShowsTheSameWhetherOrNotItWasInTheAtlas) {
+    MakeFile("Shaders/Same.glsl", "vec4 Shade(vec4 c, vec2 uv) { return c; }");
+    Show("<Image sprite='Corner' size='400' at='-270 0'/>");
+    _renderer.Draw();
+    Show("<Image sprite='Corner' size='400' at='270 0' material='Same'/>");
+    const Bitmap shot = _renderer.Screenshot();
+    for (const float x : {-270.0f, 270.0f}) {
+        EXPECT_EQ(At(shot, {x, 190}), Red) << x;
+        EXPECT_EQ(At(shot, {x - 190, 0}), Blue) << x;
+        EXPECT_EQ(At(shot, {x + 190, -190}), White) << x;
+    }
+}
+
 TEST_F(RendererTest, BrokenAssetsAreReportedOnceAndDrawingGoesOn) {
     MakeFile("Junk.png", "junk");
     std::filesystem::copy(_root / "Corner.png", _root / "Cut.png");
