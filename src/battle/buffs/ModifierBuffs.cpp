@@ -57,7 +57,7 @@ void HpRatioBuff::OnInit(Character& target) {
     const int steps = FloorToInt((1 - target.HpRatio()) / m_Cfg->Value1[0]);
     for (std::size_t i = 0; steps > 0 && i < ValueCount(); ++i) {
         if (i >= m_Cfg->AttrIdList.size()) {
-            AdvDebug::Error(fmt::format("buff配置错误,生命百分比buff, buffId:{}", BuffId()));
+            AdvDebug::Error(fmt::format("buff配置错误,生命百分比buff, buffId:{0}", BuffId()));
         } else if (const auto value = ValueAt(i)) {
             AddChange(i, *value * steps, m_ValueList.empty());
         }
