@@ -115,6 +115,7 @@ TEST_F(BuffTest, FaultyRowsMountWithoutEffect) {
     Fight(2000);
     EXPECT_EQ(Lost(Carrier), 500);
     EXPECT_EQ(Attack(), 100);
+    EXPECT_EQ(TimesLogged("Buff表配置错误，属性Id数量比公式数量少，Id6 属性数量:0  公式数量:1"), 1);
 }
 
 }  // namespace

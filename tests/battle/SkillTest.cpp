@@ -97,6 +97,22 @@ TEST_F(SkillTest, RowsThatLoopAreCutShort) {
     EXPECT_LT(SkillFactory::ChangeToSkillCfg({"1:1"}).size(), 50u);
 }
 
+TEST_F(SkillTest, AMultiShotThatSeeksItsOwnTargetsWaitsOutItsDelayBeforeEachFreshVolley) {
+    BulletCfg::LoadCfgByString(R"([{"Id": 1, "Name": "Wave", "Type": 2, "FlySpeed": 1, "LifeCycle": 1, "AllHitNum": 1,
+                                    "DamageNum": 1}])");
+    Define(E_TriggerType::Active, R"([{"Id": 1, "SkillActionType": 4, "Delay": 100, "TargetType": 2, "TargetCount": 1,
+                                       "IntValue1": 1, "StringValue1": "10", "BoolValue1": 1, "StringValue2": "2",
+                                       "IntValue3": 200}])");
+    Hero({}, {"1:1"});
+    const CharacterPtr monster = Monster();
+    Start();
+    // Volleys at 100 ms, at 280 ms, and after the delay again at 380 ms; each bullet hits 100 ms after it first moves.
+    for (const auto& [ms, lost] : {std::pair(180, 0), {20, 10}, {180, 20}, {20, 20}, {60, 20}, {20, 30}}) {
+        Fight(ms);
+        EXPECT_EQ(Lost(monster), lost);
+    }
+}
+
 TEST_F(SkillTest, AHomingBulletHitsOnArrival) {
     BulletCfg::LoadCfgByString(R"([{"Id": 1, "Name": "Arrow", "Type": 1, "FlySpeed": 10, "LifeCycle": 1}])");
     const CharacterPtr monster = Monster();

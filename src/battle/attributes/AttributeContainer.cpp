@@ -1,5 +1,7 @@
 #include "battle/attributes/AttributeContainer.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "framework/AdvDebug.h"
@@ -23,7 +25,7 @@ SimpleAttribute* AttributeContainer::GetAttribute(E_AttributeType attrType) {
 
 const SimpleAttribute* AttributeContainer::GetAttribute(E_AttributeType attrType) const {
     if (const auto entry = _attrDict.find(attrType); entry != _attrDict.end()) return &entry->second;
-    AdvDebug::Error("不包含属性: " + NameOf(attrType) + " !!!");
+    AdvDebug::Error(fmt::format("不包含属性: {0} !!!", NameOf(attrType)));
     return nullptr;
 }
 

@@ -30,8 +30,11 @@ void ModifierBuff::OnDemount(Character& target) {
 void AttributeBuff::OnMount(Character& target) {
     for (std::size_t i = 0; i < ValueCount(); ++i) {
         if (i >= m_Cfg->AttrIdList.size()) {
-            AdvDebug::Error(fmt::format("Buff表配置错误，属性Id数量比{3}数量少，Id{0} 属性数量:{1}  {3}数量:{2}", BuffId(),
-                                        m_Cfg->AttrIdList.size(), ValueCount(), m_ValueList.empty() ? "公式" : "值"));
+            AdvDebug::Error(m_ValueList.empty()
+                                ? fmt::format("Buff表配置错误，属性Id数量比公式数量少，Id{0} 属性数量:{1}  公式数量:{2}",
+                                              BuffId(), m_Cfg->AttrIdList.size(), ValueCount())
+                                : fmt::format("Buff表配置错误，属性Id数量比值数量少，Id{0} 属性数量:{1}  值数量:{2}", BuffId(),
+                                              m_Cfg->AttrIdList.size(), ValueCount()));
         } else if (const auto value = ValueAt(i)) {
             AddChange(i, *value);
             ModifierBuff::OnMount(target);  // At once: the next formula may read it.
@@ -54,7 +57,7 @@ void HpRatioBuff::OnInit(Character& target) {
     const int steps = FloorToInt((1 - target.HpRatio()) / m_Cfg->Value1[0]);
     for (std::size_t i = 0; steps > 0 && i < ValueCount(); ++i) {
         if (i >= m_Cfg->AttrIdList.size()) {
-            AdvDebug::Error(fmt::format("buff配置错误,生命百分比buff, buffId:{}", BuffId()));
+            AdvDebug::Error(fmt::format("buff配置错误,生命百分比buff, buffId:{0}", BuffId()));
         } else if (const auto value = ValueAt(i)) {
             AddChange(i, *value * steps, m_ValueList.empty());
         }

@@ -14,7 +14,7 @@ void BulletManager::CreateBullet(Shot shot, int bulletId, Vec2 offest) {
     const BulletCfg* cfg = BulletCfg::GetDataById(bulletId);
     if (!cfg || (cfg->Type != E_BulletType::Follow && cfg->Type != E_BulletType::Line)) return;
     const Node* asset = Templates::Load("Prefabs/Bullets/" + cfg->Name);
-    if (!asset) return AdvDebug::Error(fmt::format("子弹不存在，子弹名:{} 子弹Id:{}", cfg->Name, bulletId));
+    if (!asset) return AdvDebug::Error(fmt::format("子弹不存在，子弹名:{0} 子弹Id:{1}", cfg->Name, bulletId));
 
     const Handle<Node> model = asset->Clone();
     model->SetLocalPosition(shot.Owner->Position() + offest);

@@ -1,6 +1,7 @@
 // The chapter boss, the daily boss, the arena and the tower: how each starts, ends and is reported.
 
 #include <utility>
+#include <vector>
 
 #include "battle/buffs/BuffHandle.h"
 #include "battle/director/BattleManager.h"
@@ -78,12 +79,12 @@ void BattleManager::SpawnTowerFight() {
         SpawnBossGroup(cfg->BossId, cfg->BossLevel, cfg->BossAttr, cfg->Boss2, cfg->BossLevel2, cfg->BOSSAttributeSet2);
     }
     SpawnPlayer(GlobalConstData::BodyPos[0]);
-    SpawnOwnGirls(GameDataManager::Instance().TowerTeamAtk, std::span(GlobalConstData::BodyPos).subspan(1));
-
+    // The tower's buffs go on the hero before the girls exist, then on each girl.
     const TowerInfoCfg* tower = TowerInfoCfg::GetDataById(_towerId);
-    if (!tower) return;
-    for (const int buffId : tower->Buff) {
-        BuffHandle::MountBuff(buffId, nullptr, _player);
+    const std::vector<int> buffIds = tower ? tower->Buff : std::vector<int>();
+    for (const int buffId : buffIds) BuffHandle::MountBuff(buffId, nullptr, _player);
+    SpawnOwnGirls(GameDataManager::Instance().TowerTeamAtk, std::span(GlobalConstData::BodyPos).subspan(1));
+    for (const int buffId : buffIds) {
         for (const CharacterPtr& girl : _atkTeam) BuffHandle::MountBuff(buffId, nullptr, girl);
     }
 }

@@ -15,7 +15,7 @@
 void BattleBuffItem::Init(BuffPtr buff) {
     _buff = std::move(buff);
     _icon->Picture = Sprite::Load("Sprites/BuffIcon/" + _buff->Cfg().Icon);
-    if (!_icon->Picture) Console::Error("BUffIcon为空,BuffId:{}", _buff->BuffId());
+    if (!_icon->Picture) Console::Error("BUffIcon为空,BuffId:{0}", _buff->BuffId());
     SetActive(true);
     Update();
 }

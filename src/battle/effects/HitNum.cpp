@@ -23,7 +23,7 @@ void HitNum::ShowNum(Vec2 pos, int num, bool isCrit, E_DamageType type) {
     for (const Handle<Label>& label : {_ad, _ap, _real}) label->SetActive(label == Text_Num);
     Text_Num->Text = fmt::format("{}{}", isCrit ? "暴击 " : "", num);
     Play(pos);
-    GetComponent<Animator>()->Play(isCrit ? "Crit" : "Normal");
+    GetComponent<Animator>()->Play("Normal");
 }
 
 void HitNum::Play(Vec2 pos) {

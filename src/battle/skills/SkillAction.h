@@ -29,6 +29,7 @@ protected:
     virtual void OnReset() {}
     virtual E_SkillActionState OnUpdate(int deltaMs) = 0;
 
+    E_SkillActionState CurState() const { return _curState; }
     CharacterPtr Owner() const;
     // Copies, because acting on a target can rerun this very step. A null target stands for the player as a whole.
     CharacterList TargetList() const { return _targetList; }

@@ -26,7 +26,10 @@ E_SkillActionState StrikeSkillAction::OnUpdate(int deltaMs) {
     if (_timeCount >= m_Data.IntValue3) {
         _timeCount -= m_Data.IntValue3;
         Volley(false);
-        OnVolleyEnd();
+        if (RestartsAfterVolley()) {
+            Reset();
+            return CurState();
+        }
     }
     const bool hasMore = std::ranges::any_of(_damageCountDict, [](const auto& entry) { return entry.second > 0; });
     return hasMore ? E_SkillActionState::Running : E_SkillActionState::End;
@@ -86,9 +89,4 @@ void BulletSkillAction::StrikeOnce() {
 void BulletSkillAction::StrikeRepeated(const CharacterPtr& target) {
     BulletManager::Instance().CreateBullet({Owner(), target, HitOn(target), m_Skill.shared_from_this()},
                                            m_Data.IntValue1, {m_Data.FloatValue1, m_Data.FloatValue2});
-}
-
-// A step that seeks its own targets keeps firing at fresh ones for as long as its skill runs.
-void BulletSkillAction::OnVolleyEnd() {
-    if (!m_Data.IsUseSkillSeekTargets) Reset();
 }

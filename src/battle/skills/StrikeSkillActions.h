@@ -15,7 +15,8 @@ public:
 protected:
     virtual void StrikeOnce() = 0;
     virtual void StrikeRepeated(const CharacterPtr& target) = 0;
-    virtual void OnVolleyEnd() {}
+    // Whether the step starts over after each volley after the first, its delay and condition included.
+    virtual bool RestartsAfterVolley() const { return false; }
 
     bool CanStrike(const CharacterPtr& target) const;
     HitData HitOn(const CharacterPtr& target) const;
@@ -41,7 +42,8 @@ private:
     void Damage(const CharacterPtr& target);
 };
 
-// Fires bullet IntValue1 from (FloatValue1, FloatValue2) off the owner.
+// Fires bullet IntValue1 from (FloatValue1, FloatValue2) off the owner. A step that seeks its own targets keeps firing
+// volleys at fresh ones for as long as its skill runs, waiting out its delay before each.
 class BulletSkillAction : public StrikeSkillAction {
 public:
     using StrikeSkillAction::StrikeSkillAction;
@@ -49,5 +51,5 @@ public:
 private:
     void StrikeOnce() override;
     void StrikeRepeated(const CharacterPtr& target) override;
-    void OnVolleyEnd() override;
+    bool RestartsAfterVolley() const override { return !m_Data.IsUseSkillSeekTargets; }
 };
