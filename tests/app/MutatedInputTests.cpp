@@ -79,8 +79,13 @@ TEST_F(MutatedInput, ConfigTables) {
 TEST_F(MutatedInput, Templates) {
     Feed<MarkupError>({Shipped("UI/Common/UIEnterPanel", ".xml"), Shipped("UI/UILoadingPanel/UILoadingPanel", ".xml")},
                       4, [this](const std::string& xml) {
-                          Templates::Parse(xml, "mutated.xml");
                           // A picture that is not there is reported by name: that is a clear error too.
+                          try {
+                              Templates::Parse(xml, "mutated.xml");
+                          } catch (const MarkupError&) {
+                              TakeFaults();
+                              throw;
+                          }
                           TakeFaults();
                       });
 }
