@@ -11,7 +11,11 @@
 #include "engine/text/RichText.h"
 #include "framework/SaveData.h"
 #include "net/LinkTest.h"
+#include "engine/net/MainThreadQueue.h"
+#include "net/chat/ClientManage.h"
 #include "net/chat/MessageHandle.h"
+#include "net/chat/RequestManager.h"
+#include "net/chat/Requests.h"
 #include "support/Mutator.h"
 #include "support/TestFile.h"
 #include "ui/UIManager.h"
@@ -127,15 +131,28 @@ TEST_F(MutatedInput, ServerReplies) {
 }
 
 TEST_F(MutatedInput, ChatFrames) {
+    using enum Protocol::ActionCode;
     const auto line = [](const char* content) {
-        return MessageHandle::Pack(Protocol::ActionCode::Chat,
-                                   Json::Object({{"name", "小枫"}, {"content", content}, {"role_id", "7"}}).Dump());
+        return MessageHandle::Pack(Chat, Json::Object({{"name", "小枫"}, {"content", content}, {"role_id", "7"}}).Dump());
     };
-    Feed<NoError>({line("你好") + line("<b>在吗</b>"), MessageHandle::Pack(Protocol::ActionCode::Heart, "ping") + line("")},
-                  13, [](const std::string& stream) {
-                      MessageHandle reader;
-                      reader.Read(stream, [](Protocol::ActionCode, const std::string&) {});
+    // The chain behind the socket, with nobody to answer to.
+    ClientManage unconnected;
+    const auto chat = std::make_shared<ChatRequest>(unconnected);
+    std::vector<std::string> heard;
+    chat->Init([&](E_ChatType, bool, const std::string& name, const std::string& content) {
+        heard.push_back(name + content);
+    });
+    RequestManager& requests = RequestManager::Instance();
+    requests.AddRequest(Login, std::make_shared<LoginRequest>(unconnected));
+    requests.AddRequest(Chat, chat);
+    requests.AddRequest(Heart, std::make_shared<HeartRequest>(unconnected));
+
+    Feed<NoError>({line("你好") + line("<b>在吗</b>"), MessageHandle::Pack(Heart, "ping") + line("")}, 13,
+                  [&](const std::string& stream) {
+                      MessageHandle().Read(stream, std::bind_front(&RequestManager::HandleReponse, &requests));
+                      MainThreadQueue::Instance().Drain();
                   });
+    EXPECT_FALSE(heard.empty());
 }
 
 }  // namespace

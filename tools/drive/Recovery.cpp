@@ -8,6 +8,8 @@
 #include "data/items/BagManager.h"
 #include "drive/ReplySpoiler.h"
 #include "drive/Widgets.h"
+#include "engine/Engine.h"
+#include "engine/core/Json.h"
 #include "net/GameClientManager.h"
 #include "net/SDKManager.h"
 #include "ui/UIManager.h"
@@ -32,6 +34,15 @@ bool IsSettled() { return !UIManager::Instance().GetPanel<UIMaskPanel>() && SDKM
 
 bool IsIn() { return IsSettled() && !UIManager::Instance().GetPanel("UILoginPanel"); }
 
+/// What the server gave on entering for the time away, which the bag held before could not have.
+Holdings OfflineIncome() {
+    Holdings income;
+    const Json entry = Json::Parse(ReplySpoiler::ThisRun.LastReplies["/role/info"]);
+    for (const Json& item : entry["data"]["hangup_item_list"].Elements())
+        income[item["uid"].AsText()] += item["item_count"].AsLong();
+    return income;
+}
+
 /// What the role holds once the server has had the chance to send what waits for it, such as a top-up.
 Holdings HeldAfterHeartbeat(SimulatedGame& game) {
     GameClientManager::Instance().HeartBeat();
@@ -52,9 +63,7 @@ std::string Differences(const Holdings& before, const Holdings& after) {
     return differences;
 }
 
-}  // namespace
-
-void CheckRecovery(SimulatedGame& game, Script& script) {
+void CheckComingThrough(SimulatedGame& game, Script& script) {
     using enum ReplySpoiler::Fault;
     const ReplySpoiler::Numbered& run = ReplySpoiler::ThisRun;
     const double patience = SettleSeconds + run.Spoil.DelaySeconds;
@@ -63,7 +72,8 @@ void CheckRecovery(SimulatedGame& game, Script& script) {
             const Handle<Node> dialog = FindWidget("UIEnterPanel");
             return dialog && TextOf(*dialog).find(NetworkFailure) != std::string::npos;
         };
-        if (!game.RunUntil(isShown, patience))
+        // A journey's tap may land on the dialog, whose only answer is to quit.
+        if (!Engine::IsQuitting() && !game.RunUntil(isShown, patience))
             throw std::runtime_error("a dropped connection does not end in the network-failure dialog");
     } else if (!game.RunUntil(IsSettled, patience)) {
         throw std::runtime_error(UIManager::Instance().GetPanel<UIMaskPanel>() ? "the curtain stays up"
@@ -86,6 +96,20 @@ void CheckRecovery(SimulatedGame& game, Script& script) {
     }
     if (!game.RunUntil(IsIn, LoginPatience)) throw std::runtime_error("the role does not get back into the game");
     if (!mustAgree) return;
-    if (const std::string differences = Differences(before, HeldAfterHeartbeat(game)); !differences.empty())
+    // Straight after the entry, since a heartbeat may bring the income of the minutes since.
+    Holdings after = Held();
+    for (const auto& [uid, count] : OfflineIncome()) after[uid] -= count;
+    std::erase_if(after, [](const auto& held) { return held.second == 0; });
+    if (const std::string differences = Differences(before, after); !differences.empty())
         throw std::runtime_error("after logging in again, the bag differs from the one held before:" + differences);
+}
+
+}  // namespace
+
+void CheckRecovery(SimulatedGame& game, Script& script) {
+    try {
+        CheckComingThrough(game, script);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("{}\n  open screens: {}", error.what(), DescribeOpenScreens()));
+    }
 }

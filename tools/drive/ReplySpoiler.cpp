@@ -16,6 +16,10 @@ void ReplySpoiler::OnInit() { Http::Instance().Intercept = std::bind_front(&Repl
 
 bool ReplySpoiler::Intercept(const HttpRequest& request, Http::Completion& completion) {
     ThisRun.Paths.push_back(request.Path());
+    completion = [path = request.Path(), heard = completion](const HttpReply& reply) {
+        ThisRun.LastReplies[path] = reply.Text;
+        heard(reply);
+    };
     if (ThisRun.Place == ThisRun.Paths.size() - 1) {
         completion = [answered = completion](const HttpReply& reply) {
             ThisRun.IsAnswered = true;

@@ -31,6 +31,8 @@ public:
         bool IsAnswered = false;
         /// The whole reply that the server gave the spoiled request, if it saw it.
         std::string FullReply;
+        /// The latest reply by path, as the client got it.
+        std::map<std::string, std::string> LastReplies;
     };
     static Numbered ThisRun;
 
