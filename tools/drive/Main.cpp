@@ -49,7 +49,10 @@ int main(int argc, char** argv) {
         const CommandLine line(argc, argv, {"--settings", "--data", "--seed", "--size", "--spoil", "--requests"},
                                {"--veteran"});
         const SimulatedGame::Options options = ReadOptions(line);
-        if (line.Has("--spoil")) ReadSpoil(line.Value("--spoil"));
+        if (line.Has("--spoil")) {
+            ReadSpoil(line.Value("--spoil"));
+            WatchSpoiledReply();
+        }
         SimulatedGame game(options);
         failure = EXIT_FAILURE;
 

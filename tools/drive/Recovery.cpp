@@ -8,7 +8,6 @@
 #include "data/items/BagManager.h"
 #include "drive/ReplySpoiler.h"
 #include "drive/Widgets.h"
-#include "engine/Engine.h"
 #include "engine/core/Json.h"
 #include "net/GameClientManager.h"
 #include "net/SDKManager.h"
@@ -20,6 +19,13 @@ namespace {
 constexpr double SettleSeconds = 5;
 constexpr double LoginPatience = 30;
 constexpr const char* NetworkFailure = "网络连接失败，请查询当前网络连接";
+
+bool isFailureShownAtOnce = false;
+
+bool IsNetworkFailureShown() {
+    const Handle<UIPanelBase> dialog = UIManager::Instance().GetPanel("UIEnterPanel");
+    return dialog && TextOf(dialog->GetNode()).find(NetworkFailure) != std::string::npos;
+}
 
 /// Counts by unique id.
 using Holdings = std::map<std::string, int64_t>;
@@ -68,14 +74,11 @@ void CheckComingThrough(SimulatedGame& game, Script& script) {
     const ReplySpoiler::Numbered& run = ReplySpoiler::ThisRun;
     const double patience = SettleSeconds + run.Spoil.DelaySeconds;
     if (run.IsAnswered && run.Spoil.Kind == Drop) {
-        const auto isShown = [] {
-            const Handle<Node> dialog = FindWidget("UIEnterPanel");
-            return dialog && TextOf(*dialog).find(NetworkFailure) != std::string::npos;
-        };
-        // A journey's tap may land on the dialog, whose only answer is to quit.
-        if (!Engine::IsQuitting() && !game.RunUntil(isShown, patience))
+        // The journey may have answered the dialog since, or closed it with the back key.
+        if (!isFailureShownAtOnce && !game.RunUntil(IsNetworkFailureShown, patience))
             throw std::runtime_error("a dropped connection does not end in the network-failure dialog");
-    } else if (!game.RunUntil(IsSettled, patience)) {
+    } else if (!game.RunUntil([] { return IsSettled() || IsNetworkFailureShown(); }, patience)) {
+        // A fault of the journey's own may have ended in the dialog, behind which requests rightly wait.
         throw std::runtime_error(UIManager::Instance().GetPanel<UIMaskPanel>() ? "the curtain stays up"
                                                                                 : "requests stay waiting");
     }
@@ -99,12 +102,15 @@ void CheckComingThrough(SimulatedGame& game, Script& script) {
     // Straight after the entry, since a heartbeat may bring the income of the minutes since.
     Holdings after = Held();
     for (const auto& [uid, count] : OfflineIncome()) after[uid] -= count;
-    std::erase_if(after, [](const auto& held) { return held.second == 0; });
     if (const std::string differences = Differences(before, after); !differences.empty())
         throw std::runtime_error("after logging in again, the bag differs from the one held before:" + differences);
 }
 
 }  // namespace
+
+void WatchSpoiledReply() {
+    ReplySpoiler::ThisRun.AfterAnswer = [] { isFailureShownAtOnce = IsNetworkFailureShown(); };
+}
 
 void CheckRecovery(SimulatedGame& game, Script& script) {
     try {

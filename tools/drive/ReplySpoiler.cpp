@@ -24,6 +24,7 @@ bool ReplySpoiler::Intercept(const HttpRequest& request, Http::Completion& compl
         completion = [answered = completion](const HttpReply& reply) {
             ThisRun.IsAnswered = true;
             answered(reply);
+            if (ThisRun.AfterAnswer) ThisRun.AfterAnswer();
         };
         if (Apply(ThisRun.Spoil, completion)) return true;
         completion = [spoil = completion](const HttpReply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
         std::optional<size_t> Place;
         Plan Spoil{Fault::Refuse};
         bool IsAnswered = false;
+        /// Runs straight after the client has had the spoiled reply.
+        std::function<void()> AfterAnswer;
         /// The whole reply that the server gave the spoiled request, if it saw it.
         std::string FullReply;
         /// The latest reply by path, as the client got it.
