@@ -26,12 +26,7 @@ bool ReplySpoiler::Intercept(const HttpRequest& request, Http::Completion& compl
             answered(reply);
             if (ThisRun.AfterAnswer) ThisRun.AfterAnswer();
         };
-        if (Apply(ThisRun.Spoil, completion)) return true;
-        completion = [spoil = completion](const HttpReply& reply) {
-            ThisRun.FullReply = reply.Text;
-            spoil(reply);
-        };
-        return false;
+        return Apply(ThisRun.Spoil, completion);
     }
     const auto planned = _plans.extract(request.Path());
     return planned && Apply(planned.mapped(), completion);

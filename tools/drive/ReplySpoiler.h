@@ -32,8 +32,6 @@ public:
         bool IsAnswered = false;
         /// Runs straight after the client has had the spoiled reply.
         std::function<void()> AfterAnswer;
-        /// The whole reply that the server gave the spoiled request, if it saw it.
-        std::string FullReply;
         /// The latest reply by path, as the client got it.
         std::map<std::string, std::string> LastReplies;
     };
