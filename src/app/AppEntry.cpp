@@ -67,7 +67,9 @@ void AppEntry::Launch() {
 
 void AppEntry::Init() {
     if (std::exchange(_hasStarted, true)) return;
-    UIManager::Instance().PushUIRes({Templates::Load("UI/UILoadingPanel/UILoadingPanel")});
+    // The dialog too, since the first request can fail before the other screens have loaded.
+    UIManager::Instance().PushUIRes(
+        {Templates::Load("UI/UILoadingPanel/UILoadingPanel"), Templates::Load("UI/Common/UIEnterPanel")});
     InitEssentialRes();
     SDKManager::Instance().InitSDK();
 }

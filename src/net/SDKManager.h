@@ -39,6 +39,8 @@ public:
     Form::Entry TokenEntry() const;
     static std::string GetUrl(std::string_view path);
     static void Log(std::string_view log);
+    // Nothing on the wire and nothing waiting.
+    bool IsIdle() const { return !_isBusy && _sendQueue.empty(); }
 
     // The platform's SDK; the desktop's stand-in for it unless another was set.
     ActivityBridge& MainActivity();

@@ -1,17 +1,38 @@
 #include "drive/ReplySpoiler.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/core/OrderedMap.h"
 
-void ReplySpoiler::SpoilNext(const std::string& path, Fault fault, float delaySeconds) {
-    _plans[path] = {fault, delaySeconds};
+ReplySpoiler::Numbered ReplySpoiler::ThisRun;
+
+std::optional<ReplySpoiler::Fault> ReplySpoiler::FaultNamed(const std::string& name) {
+    using enum Fault;
+    const OrderedMap<std::string, Fault> faults{{"refuse", Refuse}, {"drop", Drop}, {"garble", Garble}, {"delay", Delay}};
+    const Fault* fault = faults.Find(name);
+    return fault ? std::optional(*fault) : std::nullopt;
 }
 
 void ReplySpoiler::OnInit() { Http::Instance().Intercept = std::bind_front(&ReplySpoiler::Intercept, this); }
 
 bool ReplySpoiler::Intercept(const HttpRequest& request, Http::Completion& completion) {
+    ThisRun.Paths.push_back(request.Path());
+    completion = [path = request.Path(), heard = completion](const HttpReply& reply) {
+        ThisRun.LastReplies[path] = reply.Text;
+        heard(reply);
+    };
+    if (ThisRun.Place == ThisRun.Paths.size() - 1) {
+        completion = [answered = completion](const HttpReply& reply) {
+            ThisRun.IsAnswered = true;
+            answered(reply);
+            if (ThisRun.AfterAnswer) ThisRun.AfterAnswer();
+        };
+        return Apply(ThisRun.Spoil, completion);
+    }
     const auto planned = _plans.extract(request.Path());
-    if (!planned) return false;
-    const Plan plan = planned.mapped();
+    return planned && Apply(planned.mapped(), completion);
+}
+
+bool ReplySpoiler::Apply(Plan plan, Http::Completion& completion) {
     if (plan.Kind == Fault::Refuse) {
         Http::Instance().Deliver(completion, {true, R"({"code":0,"msg":"服务器拒绝了请求","data":{}})"});
         return true;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/net/Http.h"
 
@@ -15,16 +18,34 @@ public:
         Delay,
     };
 
-    void SpoilNext(const std::string& path, Fault fault, float delaySeconds = 0);
-
-private:
     struct Plan {
         Fault Kind;
-        float DelaySeconds;
+        float DelaySeconds = 0;
     };
 
+    /// What a run keeps across restarts of the client: the path of every request in order, and one request to
+    /// spoil by its place in that order.
+    struct Numbered {
+        std::vector<std::string> Paths;
+        std::optional<size_t> Place;
+        Plan Spoil{Fault::Refuse};
+        bool IsAnswered = false;
+        /// Runs straight after the client has had the spoiled reply.
+        std::function<void()> AfterAnswer;
+        /// The latest reply by path, as the client got it.
+        std::map<std::string, std::string> LastReplies;
+    };
+    static Numbered ThisRun;
+
+    /// refuse, drop, garble or delay.
+    static std::optional<Fault> FaultNamed(const std::string& name);
+
+    void SpoilNext(const std::string& path, Plan plan) { _plans[path] = plan; }
+
+private:
     void OnInit() override;
     bool Intercept(const HttpRequest& request, Http::Completion& completion);
+    bool Apply(Plan plan, Http::Completion& completion);
 
     std::map<std::string, Plan> _plans;
 };

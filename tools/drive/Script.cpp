@@ -20,6 +20,8 @@ namespace {
 
 constexpr double Patience = 120;
 constexpr double ShortPatience = 2;
+// Once a request has been spoiled, the journey is only followed for as long as it still goes as written.
+constexpr double SpoiledPatience = 10;
 
 struct Timeout : std::runtime_error {
     using runtime_error::runtime_error;
@@ -47,10 +49,7 @@ public:
     }
 
     ReplySpoiler::Fault Fault() {
-        using enum ReplySpoiler::Fault;
-        const OrderedMap<std::string, ReplySpoiler::Fault> faults{
-            {"refuse", Refuse}, {"drop", Drop}, {"garble", Garble}, {"delay", Delay}};
-        if (const auto* fault = faults.Find(Word())) return *fault;
+        if (const auto fault = ReplySpoiler::FaultNamed(Word())) return *fault;
         throw std::runtime_error("a fault is refuse, drop, garble or delay");
     }
 
@@ -71,7 +70,12 @@ void Script::Run(std::string_view text, const std::filesystem::path& file) {
         if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
         try {
             Execute(Line(line), Patience, file.parent_path());
+        } catch (const Abandoned&) {
+            throw;
         } catch (const std::exception& error) {
+            if (ReplySpoiler::ThisRun.IsAnswered && dynamic_cast<const Timeout*>(&error)) {
+                throw Abandoned(fmt::format("{}:{}: {}\n  {}", file.string(), number, Trim(line), error.what()));
+            }
             const bool included = Trim(line).starts_with("include");
             throw std::runtime_error(fmt::format("{}:{}: {}\n  {}{}", file.string(), number, Trim(line), error.what(),
                                                  included ? "" : "\n  open screens: " + DescribeOpenScreens()));
@@ -111,7 +115,7 @@ void Script::Execute(Line line, double patience, const std::filesystem::path& fo
     } else if (verb == "fault") {
         const std::string path = line.Word();
         const ReplySpoiler::Fault fault = line.Fault();
-        ReplySpoiler::Instance().SpoilNext(path, fault, fault == ReplySpoiler::Fault::Delay ? line.Number() : 0);
+        ReplySpoiler::Instance().SpoilNext(path, {fault, fault == ReplySpoiler::Fault::Delay ? line.Number() : 0});
     } else if (verb == "maybe") {
         try {
             Execute(line, ShortPatience, folder);
@@ -133,7 +137,7 @@ Vec2 Script::AwaitPressable(const std::string& path, double patience) {
         if (!obstacle && glm::distance(before, center) > 2) obstacle = "keeps moving";
         return !obstacle;
     };
-    if (!_game.RunUntil(isPressable, patience)) throw Timeout(path + " " + *obstacle);
+    if (!Await(isPressable, patience)) throw Timeout(path + " " + *obstacle);
     return center;
 }
 
@@ -142,10 +146,23 @@ void Script::AwaitShown(const std::string& path, const std::string& text, bool s
         const Handle<Node> widget = FindWidget(path);
         return shown == (widget && (text.empty() || TextOf(*widget).find(text) != std::string::npos));
     };
-    if (_game.RunUntil(isAsWanted, patience)) return;
+    if (Await(isAsWanted, patience)) return;
     const Handle<Node> widget = FindWidget(path);
     throw Timeout(widget ? fmt::format("{} shows \"{}\"", path, Replace(TextOf(*widget), "\n", "|"))
                          : path + " does not show");
+}
+
+bool Script::Await(const std::function<bool()>& condition, double patience) {
+    double spoiledFor = 0;
+    bool givenUp = false;
+    const bool met = _game.RunUntil(
+        [&] {
+            if (condition()) return true;
+            if (ReplySpoiler::ThisRun.IsAnswered) spoiledFor += SimulatedGame::FrameSeconds;
+            return givenUp = spoiledFor > SpoiledPatience;
+        },
+        patience);
+    return met && !givenUp;
 }
 
 void Script::Reveal(const std::string& path, double patience) {

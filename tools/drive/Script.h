@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,11 @@
 /// Plays the lines of a journey (docs/journeys.md). A line that fails throws, naming itself and the open screens.
 class Script {
 public:
+    /// A line that timed out after the run's numbered request was spoiled: the journey ends there.
+    struct Abandoned : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
     explicit Script(SimulatedGame& game, uint64_t monkeySeed = 1)
         : _game(game), _finger(game), _monkey(game, monkeySeed) {}
 
@@ -22,6 +29,8 @@ private:
     class Line;
 
     void Execute(Line line, double patience, const std::filesystem::path& folder);
+    /// Runs the game until the condition holds, for that long at most, or for less once a request has been spoiled.
+    bool Await(const std::function<bool()>& condition, double patience);
     Vec2 AwaitPressable(const std::string& path, double patience);
     void AwaitShown(const std::string& path, const std::string& text, bool shown, double patience);
     void Reveal(const std::string& path, double patience);

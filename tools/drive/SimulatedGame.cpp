@@ -6,6 +6,7 @@
 
 #include "app/AppEntry.h"
 #include "app/Settings.h"
+#include "drive/ReplySpoiler.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Guard.h"
@@ -102,5 +103,6 @@ void SimulatedGame::Start(double unixTime) {
     Preferences::Instance().Open(_options.DataFolder);
     Credentials::Instance().Open(_options.DataFolder, Credentials::Storage::FileOnly);
     Browser::Instance().Launcher = "true";
+    ReplySpoiler::Instance();
     AppEntry::Launch();
 }

@@ -24,6 +24,7 @@ public:
     void RemoveBagItem(const BagItemList& items);
 
     BagItemPtr GetBagItemByUniqueId(std::string_view uid) const;
+    const BagItemList& All() const { return _globalBagData.BagContent; }
     /// Holds the first such item only.
     BagItemList GetBagItemByBaseId(int baseId) const;
     BagItemList GetBagItemListByItemType(ItemType type) const;
