@@ -5,6 +5,7 @@
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "net/GameClientManager.h"
@@ -71,6 +72,28 @@ TEST_F(HeroScreens, ASkillAtItsTopLevelShowsNoCostAndCannotRise) {
             see UISkillPanel/Go_TopLevel
             gone UISkillPanel/Root_Cost)");
     EXPECT_FALSE(Answers("UISkillPanel/Button_Upgrade"));
+}
+
+TEST_F(HeroScreens, ExperienceHelpsASkillRiseThoughTheCostShowsOnlyTheChips) {
+    const SkillDataPtr skill = HeroSkills::GetEquipSkill(1);
+    const SkillXCostCfg& next = *HeroSkills::NextCost(*skill);
+    // Every other skill stays short of its next level.
+    for (const SkillDataPtr& other : HeroSkills::All()) {
+        other->Exp = 0;
+        const SkillXCostCfg* cost = HeroSkills::NextCost(*other);
+        if (const BagItemPtr chips = cost ? ItemHandle::GetItemByItemId(cost->Cost) : nullptr) chips->SetCount(1);
+    }
+    const BagItemPtr chips = ItemHandle::GetItemByItemId(next.Cost);
+    ASSERT_TRUE(chips);
+    chips->SetCount(next.CostCount - 2);
+
+    for (const auto& [exp, canRise] : {std::pair(2, true), {1, false}}) {
+        skill->Exp = exp;
+        Play(Format(R"(tap UIRolePanel/Button_Skill1
+                       see UISkillPanel/Text_ExpProgress {0}/{1})", next.CostCount - 2, next.CostCount));
+        EXPECT_EQ(Answers("UISkillPanel/Button_Upgrade"), canRise) << "experience " << exp;
+        Play("tap UISkillPanel/Button_Close");
+    }
 }
 
 TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
