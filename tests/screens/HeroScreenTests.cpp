@@ -1,18 +1,27 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "battle/director/Equipment.h"
+#include "data/config/ChallengeTables.h"
 #include "data/config/HeroTables.h"
 #include "data/config/SkillTables.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/Util.h"
 #include "net/GameClientManager.h"
 #include "screens/hero/equipment/UISuitPanel.h"
 #include "screens/hero/equipment/Wearing.h"
 #include "screens/hero/role/UISkinPanel.h"
 #include "screens/hero/skills/HeroSkills.h"
+#include "screens/hero/tower/UITowerTeamEditorPanel.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
@@ -24,6 +33,25 @@ protected:
 
     static GameDataManager& Store() { return GameDataManager::Instance(); }
     static bool Answers(const char* button) { return FindWidget(button)->GetComponent<Button>()->Interactable; }
+};
+
+/// The local time zone, for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) _old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> _old;
 };
 
 TEST_F(HeroScreens, ALateReplyGivesTheSkinThatWasSent) {
@@ -112,6 +140,28 @@ TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
             tap UIMainPanel/Toggle_Role
             tap UIRolePanel/Button_SlotUpgrade
             see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 升级)");
+}
+
+TEST_F(HeroScreens, TheTowerCountdownRunsToLocalMidnightAndThenToTheNext) {
+    // Far from UTC, so that a day counted in UTC would show.
+    const TimeZone zone("Asia/Shanghai");
+    std::tm evening = [] {
+        const std::time_t now = Util::GetTimestamp();
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+    }();
+    evening.tm_hour = 23;
+    evening.tm_min = 59;
+    evening.tm_sec = 30;
+    evening.tm_isdst = -1;
+    Clock::Instance().Simulate(static_cast<double>(std::mktime(&evening)));
+
+    const TowerCfg& floor = *TowerCfg::AllData().front();
+    UIManager::Instance().OpenPanel<UITowerTeamEditorPanel>(false, E_PanelLayer::Bottom, {floor.Group_TowerID, floor.Group_NumberOfPlies});
+    Play(R"(see UITowerTeamEditorPanel/Text_ChallengeTime 00:00:
+            wait 40
+            see UITowerTeamEditorPanel/Text_ChallengeTime 23:59:)");
 }
 
 TEST_F(HeroScreens, LearnedSkillsComeFirstInEveryOrder) {
