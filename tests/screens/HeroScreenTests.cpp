@@ -1,17 +1,27 @@
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "battle/director/Equipment.h"
+#include "data/config/ChallengeTables.h"
 #include "data/config/HeroTables.h"
 #include "data/config/SkillTables.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/Util.h"
 #include "net/GameClientManager.h"
 #include "screens/hero/equipment/UISuitPanel.h"
 #include "screens/hero/equipment/Wearing.h"
 #include "screens/hero/role/UISkinPanel.h"
 #include "screens/hero/skills/HeroSkills.h"
+#include "screens/hero/tower/UITowerTeamEditorPanel.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
@@ -23,6 +33,25 @@ protected:
 
     static GameDataManager& Store() { return GameDataManager::Instance(); }
     static bool Answers(const char* button) { return FindWidget(button)->GetComponent<Button>()->Interactable; }
+};
+
+/// The local time zone, for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ")) _old = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        _old ? setenv("TZ", _old->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> _old;
 };
 
 TEST_F(HeroScreens, ALateReplyGivesTheSkinThatWasSent) {
@@ -73,6 +102,28 @@ TEST_F(HeroScreens, ASkillAtItsTopLevelShowsNoCostAndCannotRise) {
     EXPECT_FALSE(Answers("UISkillPanel/Button_Upgrade"));
 }
 
+TEST_F(HeroScreens, ExperienceHelpsASkillRiseThoughTheCostShowsOnlyTheChips) {
+    const SkillDataPtr skill = HeroSkills::GetEquipSkill(1);
+    const SkillXCostCfg& next = *HeroSkills::NextCost(*skill);
+    // Every other skill stays short of its next level.
+    for (const SkillDataPtr& other : HeroSkills::All()) {
+        other->Exp = 0;
+        const SkillXCostCfg* cost = HeroSkills::NextCost(*other);
+        if (const BagItemPtr chips = cost ? ItemHandle::GetItemByItemId(cost->Cost) : nullptr) chips->SetCount(1);
+    }
+    const BagItemPtr chips = ItemHandle::GetItemByItemId(next.Cost);
+    ASSERT_TRUE(chips);
+    chips->SetCount(next.CostCount - 2);
+
+    for (const auto& [exp, canRise] : {std::pair(2, true), {1, false}}) {
+        skill->Exp = exp;
+        Play(Format(R"(tap UIRolePanel/Button_Skill1
+                       see UISkillPanel/Text_ExpProgress {0}/{1})", next.CostCount - 2, next.CostCount));
+        EXPECT_EQ(Answers("UISkillPanel/Button_Upgrade"), canRise) << "experience " << exp;
+        Play("tap UISkillPanel/Button_Close");
+    }
+}
+
 TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
     while (Store().GetSlotLv(E_SlotType::Weapon) < std::ssize(LvCfg::AllData())) Store().SlotUpgrade(E_SlotType::Weapon);
     Play(R"(tap UIRolePanel/Button_SlotUpgrade
@@ -89,6 +140,28 @@ TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
             tap UIMainPanel/Toggle_Role
             tap UIRolePanel/Button_SlotUpgrade
             see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 升级)");
+}
+
+TEST_F(HeroScreens, TheTowerCountdownRunsToLocalMidnightAndThenToTheNext) {
+    // Far from UTC, so that a day counted in UTC would show.
+    const TimeZone zone("Asia/Shanghai");
+    std::tm evening = [] {
+        const std::time_t now = Util::GetTimestamp();
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+    }();
+    evening.tm_hour = 23;
+    evening.tm_min = 59;
+    evening.tm_sec = 30;
+    evening.tm_isdst = -1;
+    Clock::Instance().Simulate(static_cast<double>(std::mktime(&evening)));
+
+    const TowerCfg& floor = *TowerCfg::AllData().front();
+    UIManager::Instance().OpenPanel<UITowerTeamEditorPanel>(false, E_PanelLayer::Bottom, {floor.Group_TowerID, floor.Group_NumberOfPlies});
+    Play(R"(see UITowerTeamEditorPanel/Text_ChallengeTime 00:00:
+            wait 40
+            see UITowerTeamEditorPanel/Text_ChallengeTime 23:59:)");
 }
 
 TEST_F(HeroScreens, LearnedSkillsComeFirstInEveryOrder) {

@@ -33,6 +33,8 @@ void SkillSlotItem::Describe(Fields& field) {
 
 void SkillSlotItem::OnInit(const SkillDataPtr& data) {
     _data = data;
+    _cfg = HeroSkills::CfgOf(*data);
+    _isCanLvUpOrUnlock = HeroSkills::CanLevelUp(*data);
     _iconImage->Picture = HeroSkills::Icon(*data);
     _frameImage->Picture = HeroSkills::NextFrame(*data);
     _lockGo->SetActive(data->Lv == 0);
@@ -95,15 +97,16 @@ void UISkillPanel::RefreshSkillList() {
     UIHandle::RefreshItemList(skills, _skillItemList, GetUI<SkillSlotItem>("SkillSlotItem"));
     for (SkillSlotItem* row : _skillItemList) row->RegistClickEvent([this](SkillSlotItem& tapped) { SelectSkillItem(tapped); });
     if (_curItem) SelectSkillItem(*_curItem);
-    SetAvailable(GetUI<Button>("Button_Upgrade"),
-                 std::ranges::any_of(skills, [](const SkillDataPtr& skill) { return HeroSkills::CanLevelUp(*skill); }));
+    SetAvailable(GetUI<Button>("Button_Upgrade"), std::ranges::any_of(_skillItemList, [](const Handle<SkillSlotItem>& row) {
+                     return row->GetNode().IsActive() && row->IsCanLvUpOrUnlock();
+                 }));
 }
 
 void UISkillPanel::SelectSkillItem(SkillSlotItem& item) {
     MoveSelection(_curItem, &item);
     RefreshSelectState();
     const SkillServerData& skill = *item.Record();
-    if (const SkillCfg* cfg = HeroSkills::CfgOf(skill)) {
+    if (const SkillCfg* cfg = item.Cfg()) {
         SetSprite("Image_Icon", cfg->Icon);
         SetText("Text_Name", TextHandle::GetText(cfg->Name));
         SetText("Text_Des", TextHandle::GetText(cfg->Res));

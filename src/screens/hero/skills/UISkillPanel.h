@@ -9,6 +9,7 @@
 class Image;
 class Label;
 class Toggle;
+struct SkillCfg;
 
 /// One of the hero's skills, learned or not, with its level and the slot it is in.
 class SkillSlotItem : public SelectableItem<SkillSlotItem, SkillDataPtr> {
@@ -16,6 +17,10 @@ public:
     void Describe(Fields& field) override;
 
     const SkillDataPtr& Record() const { return _data; }
+    /// Of the skill's level, or of the first for one not learned yet.
+    const SkillCfg* Cfg() const { return _cfg; }
+    /// The chips in the bag and the skill's experience reach its next level.
+    bool IsCanLvUpOrUnlock() const { return _isCanLvUpOrUnlock; }
 
 protected:
     void OnInit(const SkillDataPtr& data) override;
@@ -25,6 +30,8 @@ private:
     Handle<Label> _lvText, _slotText;
     Handle<Node> _lvGo, _goSlot, _lockGo;
     SkillDataPtr _data;
+    const SkillCfg* _cfg = nullptr;
+    bool _isCanLvUpOrUnlock = false;
 };
 
 /// Equips and upgrades the hero's skills. Arguments: {the skill in the slot or null, the slot}.
