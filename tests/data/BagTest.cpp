@@ -53,6 +53,19 @@ TEST_F(BagTest, OnlyThePlayersOwnWornPieceIsRegistered) {
     EXPECT_EQ(Store().GetPlayerEquipmentBySlotType(E_SlotType::Weapon), own);
 }
 
+TEST_F(BagTest, ASuitThatIsNoWholeNumberIsNoSuit) {
+    const struct {
+        const char* Suit;
+        int SuitId;
+    } cases[] = {{"4", 4}, {"\"4\"", 4}, {"null", 0}, {"\"\"", 0}, {"2.5", 0}, {"\"x\"", 0}};
+
+    for (const auto& [suit, id] : cases) {
+        SCOPED_TRACE(suit);
+        const Json object = Json::Parse(std::string(R"({"item_id":20,"item_count":1,"uid":"a","suit":)") + suit + "}");
+        EXPECT_EQ(ItemHandle::ReadBagItem(object)->GetExternData<EquipmentItemData>()->SuitId, id);
+    }
+}
+
 TEST_F(BagTest, FaultyItemTextsAreSkipped) {
     const BagItemList items = ItemHandle::CreateTmpBagItem(std::vector<std::string>{"1", "x:2", "999:1", "30:5:9"});
 

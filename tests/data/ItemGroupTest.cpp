@@ -41,7 +41,7 @@ TEST_F(ItemGroupTest, RollsWhatItCanAndReportsTheRest) {
         size_t Reports;
     } cases[] = {{"certain and impossible chances", 1, true, {{10, 2}}, 0},
                  {"faulty entries carry no weight", 2, true, {{10, 2}, {10, 2}}, 3},
-                 {"no weight at all", 3, true, {}, 0},
+                 {"no weight at all", 3, false, {}, 0},
                  {"replaced", 4, true, {{10, 2}}, 0},
                  {"replaced by itself", 5, true, {{12, 1}}, 1},
                  {"holds itself twice", 6, false, {}, 1},

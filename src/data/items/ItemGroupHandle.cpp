@@ -65,12 +65,9 @@ public:
             Report("ItemGroupCfg[{0}]: TypeValue 和 Weight 长度不一致，需要检查配置表", group.Id);
             return false;
         }
-        if (group.Type == RandomTypeCombine) {
-            DrawOne(group, depth);
-        } else {
-            DrawEach(group, depth);
-        }
-        return !_tooDeep;
+        // A weighted pick that finds nothing to pick fails; rolling every entry on its own never does.
+        const bool drawn = group.Type == RandomTypeCombine ? DrawOne(group, depth) : DrawEach(group, depth);
+        return drawn && !_tooDeep;
     }
 
 private:
@@ -110,14 +107,15 @@ private:
     }
 
     // Each weight is a chance in millionths.
-    void DrawEach(const ItemGroupCfg& group, int depth) {
+    bool DrawEach(const ItemGroupCfg& group, int depth) {
         for (size_t i = 0; i < group.Weight.size(); ++i) {
             if (_random.Range(0, SingleGroupTotalWeight) >= group.Weight[i]) continue;
             if (const auto entry = ReadEntry(group, i)) Grant(*entry, depth);
         }
+        return true;
     }
 
-    void DrawOne(const ItemGroupCfg& group, int depth) {
+    bool DrawOne(const ItemGroupCfg& group, int depth) {
         std::vector<std::pair<int, Entry>> byRunningWeight;
         int total = 0;
         for (size_t i = 0; i < group.Weight.size(); ++i) {
@@ -131,8 +129,12 @@ private:
         }
         const int drawn = _random.Range(0, total);
         for (const auto& [weight, entry] : byRunningWeight) {
-            if (weight > drawn) return Grant(entry, depth);
+            if (weight > drawn) {
+                Grant(entry, depth);
+                return true;
+            }
         }
+        return false;
     }
 
     std::optional<Entry> ReadEntry(const ItemGroupCfg& group, size_t index) {

@@ -8,6 +8,7 @@
 #include "data/player/GameDataManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "framework/ActionManager.h"
 #include "framework/EventKey.h"
 #include "framework/SaveData.h"
@@ -31,7 +32,7 @@ BagItemPtr ItemHandle::ReadBagItem(const Json& object) {
     BagItemPtr item = MakeItem(object["item_id"].AsInt(), object["uid"].AsText(), object["item_count"].AsLong());
     if (item && (item->ItemType == ItemType::Equip || item->ItemType == ItemType::MonsterGirlEquip)) {
         item->ChangeExternData(EquipmentItemData{.IsEquip = object["equip"].AsInt() == 1,
-                                                 .SuitId = object["suit"].AsInt(),
+                                                 .SuitId = ParseNumber<int>(object["suit"].AsText()).value_or(0),
                                                  .EntryIdList = object["entry_list"].AsIntList()});
     }
     return item;
