@@ -7,6 +7,7 @@
 #include "data/quests/QuestManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Lists.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/SaveData.h"
@@ -99,6 +100,21 @@ TEST_F(ServiceScreens, TheChatKeepsItsLastFiftyLines) {
         EXPECT_EQ(line->GetComponent<Label>()->PlainText(), Format("<b>：{0}", i++));
     EXPECT_THAT(lines.front()->GetComponent<Label>()->Text, testing::StartsWith("<color=#B67735>"));
     EXPECT_THAT(lines.back()->GetComponent<Label>()->Text, testing::StartsWith("<color=#cc6043>"));
+}
+
+TEST_F(ServiceScreens, TheChatSendsNoBlankLineAndClearsTheFieldForAnyOther) {
+    Enter();
+    Play("tap UILevelPanel/Button_Extend");
+    InputField& field = *FindWidget("UILevelPanel/InputField_Chat")->GetComponent<InputField>();
+    const std::string blank = " \u3000\t";
+    field.SetText(blank);
+    ChatPanel::Instance().Chat();
+    ChatPanel::Instance().Chat(blank);
+    EXPECT_EQ(field.Text(), blank);
+
+    ChatPanel::Instance().Chat(" 早上好 ");
+    EXPECT_EQ(field.Text(), "");
+    Play("see UILevelPanel/ChatContentItem 小苔： 早上好 ");
 }
 
 TEST_F(ServiceScreens, TheBackKeyRefusesTheAgreement) {

@@ -40,16 +40,18 @@ void ChatPanel::ResponeChat(E_ChatType chatType, bool isOwner, const std::string
 
 void ChatPanel::Start() {
     _extendBtn->OnClick.Add(this, &ChatPanel::OnClickExtendBtn);
-    _sendBtn->OnClick.Add(this, &ChatPanel::Chat);
-    _chatContentField->OnSubmit.Add(this, &ChatPanel::Chat);
+    _sendBtn->OnClick.Add(this, [this] { Chat(); });
+    _chatContentField->OnSubmit.Add(this, [this](const std::string& content) { Chat(content); });
     _chatItem->SetActive(false);
     SocketManager::Instance().RegistChatCallback([self = Handle(this)](const auto&... line) {
         if (self) self->ResponeChat(line...);
     });
 }
 
-void ChatPanel::Chat() {
-    const std::string content = _chatContentField->Text();
+void ChatPanel::Chat() { Chat(_chatContentField->Text()); }
+
+/// By value, since the text may be the field's own, which is cleared before it is sent.
+void ChatPanel::Chat(std::string content) {
     if (Trim(content).empty()) return;
     _chatContentField->SetText("");
     SocketManager::Instance().SentChatData(content);

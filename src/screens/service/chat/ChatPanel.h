@@ -33,10 +33,13 @@ public:
     /// Lifts the box above a soft keyboard.
     void Select() { ChatExtend(E_ChatPanelState::Input); }
     void DeSelect() { Hide(); }
+    /// Sends the field's text.
+    void Chat();
+    /// Sends the text as it stands, unless it is only white space, and clears the field.
+    void Chat(std::string content);
 
 private:
     void Start() override;
-    void Chat();
     void OnClickExtendBtn();
     void ChatExtend(E_ChatPanelState state);
     void SetUIBounds(float top, float bottom) const;

@@ -21,12 +21,16 @@ struct UISettingPanel::Volume {
     std::string_view SliderName, LabelName;
     int SettingData::*Saved;
     void (AudioManager::*Apply)(float);
+    void (UISettingPanel::*OnChange)(float) const;
 };
 
 const UISettingPanel::Volume UISettingPanel::Volumes[] = {
-    {"Slider_MainVolume", "Text_MainVolume", &SettingData::MainVolume, &AudioManager::SetMainVolume},
-    {"Slider_MusicVolume", "Text_MusicVolume", &SettingData::BgmVolume, &AudioManager::SetBgmVolume},
-    {"Slider_AudioVolume", "Text_AudioVolume", &SettingData::AudioVolume, &AudioManager::SetAudioVolume},
+    {"Slider_MainVolume", "Text_MainVolume", &SettingData::MainVolume, &AudioManager::SetMainVolume,
+     &UISettingPanel::OnSliderMainVolume},
+    {"Slider_MusicVolume", "Text_MusicVolume", &SettingData::BgmVolume, &AudioManager::SetBgmVolume,
+     &UISettingPanel::OnSliderMusicVolume},
+    {"Slider_AudioVolume", "Text_AudioVolume", &SettingData::AudioVolume, &AudioManager::SetAudioVolume,
+     &UISettingPanel::OnSliderAudioVolume},
 };
 
 void UISettingPanel::AddUIListeners() {
@@ -34,11 +38,7 @@ void UISettingPanel::AddUIListeners() {
     OnClick("Button_Logout", &UISettingPanel::OnClickLogout);
     OnClick("Button_Code", &UISettingPanel::OnClickCode);
     OnClick("Button_GetItem", &UISettingPanel::OnClickGetItem);
-    for (const Volume& volume : Volumes) {
-        GetUI<Slider>(volume.SliderName)->OnValueChanged.Add(this, [this, &volume](float percent) {
-            OnSliderVolume(volume, percent);
-        });
-    }
+    for (const Volume& volume : Volumes) GetUI<Slider>(volume.SliderName)->OnValueChanged.Add(this, volume.OnChange);
 }
 
 void UISettingPanel::OnOpen(const Args&) {
@@ -51,6 +51,10 @@ void UISettingPanel::OnOpen(const Args&) {
 }
 
 void UISettingPanel::OnClose() { SaveData::Save(); }
+
+void UISettingPanel::OnSliderMainVolume(float percent) const { OnSliderVolume(Volumes[0], percent); }
+void UISettingPanel::OnSliderMusicVolume(float percent) const { OnSliderVolume(Volumes[1], percent); }
+void UISettingPanel::OnSliderAudioVolume(float percent) const { OnSliderVolume(Volumes[2], percent); }
 
 void UISettingPanel::OnSliderVolume(const Volume& volume, float percent) const {
     SaveData::Instance().Setting.*volume.Saved = static_cast<int>(percent);

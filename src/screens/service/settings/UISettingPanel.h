@@ -11,6 +11,9 @@ private:
     void AddUIListeners() override;
     void OnOpen(const Args& args) override;
     void OnClose() override;
+    void OnSliderMainVolume(float percent) const;
+    void OnSliderMusicVolume(float percent) const;
+    void OnSliderAudioVolume(float percent) const;
     void OnSliderVolume(const Volume& volume, float percent) const;
     void OnClickLogout();
     void OnClickCode();

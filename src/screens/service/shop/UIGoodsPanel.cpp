@@ -20,10 +20,10 @@
 
 void UIGoodsPanel::AddUIListeners() {
     CloseOn({"Button_BG", "Button_Close"});
-    OnClick("Button_Min", [this] { SelectCount(1); });
-    OnClick("Button_Reduce", [this] { SelectCount(_curCount - 1); });
-    OnClick("Button_Add", [this] { SelectCount(int64_t{_curCount} + 1); });
-    OnClick("Button_Max", [this] { SelectCount(_maxCount); });
+    OnClick("Button_Min", &UIGoodsPanel::OnClickMin);
+    OnClick("Button_Reduce", &UIGoodsPanel::OnClickReduce);
+    OnClick("Button_Add", &UIGoodsPanel::OnClickAdd);
+    OnClick("Button_Max", &UIGoodsPanel::OnClickMax);
     OnClick("Button_Buy", &UIGoodsPanel::OnClickBuy);
 }
 

@@ -16,6 +16,11 @@ private:
     void AddUIListeners() override;
     void OnOpen(const Args& args) override;
     void OnRefresh(const Args& args) override;
+    void OnClickMin() { SelectCount(1); }
+    void OnClickReduce() { SelectCount(_curCount - 1); }
+    void OnClickAdd() { SelectCount(int64_t{_curCount} + 1); }
+    void OnClickMax() { SelectCount(_maxCount); }
+    /// Kept within 1 and the most that one purchase may take.
     void SelectCount(int64_t count);
     void OnClickBuy();
     void OfferTopUp();
