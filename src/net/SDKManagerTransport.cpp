@@ -79,7 +79,8 @@ void SDKManager::OnReply(const SendData& call, const HttpReply& reply) {
         if (!reply.Succeeded) {
             ReportNetworkFailure(call.Url, reply.Text);
         } else if (const auto data = OpenEnvelope(call.Url, reply.Text, call.Callback != nullptr)) {
-            if (call.Callback) call.Callback(*data);
+            // Once the player has chosen to quit, the screens that a handler would change are on their way out.
+            if (call.Callback && !Engine::IsQuitting()) call.Callback(*data);
             return;
         }
         if (call.OnFailure) call.OnFailure();

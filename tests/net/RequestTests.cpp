@@ -3,6 +3,7 @@
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
+#include "engine/core/Clock.h"
 #include "engine/host/Device.h"
 #include "framework/ActionManager.h"
 #include "net/LinkTest.h"
@@ -74,6 +75,7 @@ TEST_F(Requests, EachHasItsPathBodyAndChainOrder) {
 
     // clang-format off
     const Request requests[] = {
+        {CALL(Clock::Instance().Simulate(1700000000); Sdk.InitSDK()), "/game/init", R"({"game_version":"1.0.0","tt":"1700000000","md5":"123456","token":"T"})", Quiet},
         {CALL(Sdk.LoginGM()), "/user/login-device", R"({"device_code":")" + DeviceId() + R"(","token":"T"})", Quiet},
         {CALL(Sdk.CreatePlayerRole("旅 人")), "/role/create", R"({"token":"T","role_name":"旅 人","role_grade":"1","avatar_id":"1","v1":"","v2":"","v3":""})", Quiet},
         {CALL(Sdk.GetCodeReward("abc")), "/gift/code", R"({"token":"T","code":"abc"})", OwnOnly},
@@ -150,6 +152,8 @@ TEST_F(Requests, EachHasItsPathBodyAndChainOrder) {
         {CALL(Game.GetNewPlayerQuestAllReward()), "/new_player_task/getAllReward", R"({"token":"T"})", OwnOnly},
         {CALL(Game.RequestSignInData(caller)), "/seven_sign/getList", R"({"token":"T"})", OwnThenCaller},
         {CALL(Game.GetSignInReward(1, 2)), "/seven_sign/getTaskReward", R"({"event_id":1,"day":2,"token":"T"})", OwnOnly},
+        // Last, since its reply takes the game back to the login screen.
+        {CALL(Sdk.OnMessage("LogoutSuccess", "")), "/role/logout", R"({"token":"T"})", Quiet},
     };
     // clang-format on
     for (const Request& request : requests) Check(request);

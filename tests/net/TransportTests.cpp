@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 #include "drive/TemporaryFolder.h"
@@ -65,6 +66,13 @@ TEST_F(Transport, AFailingHandlerStopsNeitherItsChainNorTheQueue) {
     EXPECT_THAT(Server.AcceptAll(), ElementsAre("/a", "/b", "/c"));
     EXPECT_TRUE(chainWentOn);
     EXPECT_EQ(TakeFaults(), 2);
+}
+
+TEST_F(Transport, RunsNoHandlerOnceTheGameIsQuitting) {
+    Sdk.Send("/a", {}, [](auto&) { ADD_FAILURE() << "the handler ran while quitting"; });
+    Sdk.Send("/b", {});
+    Engine::Quit();
+    EXPECT_THAT(Server.AcceptAll(), ElementsAre("/a", "/b"));
 }
 
 TEST_F(Transport, KeepsQueuedCallsThroughANetworkFailure) {

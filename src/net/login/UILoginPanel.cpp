@@ -17,6 +17,12 @@ void UILoginPanel::AddUIListeners() {
     OnClick("Button_Notice", [] { UIManager::Instance().OpenPanel<UINoticePanel>(true, E_PanelLayer::Middle); });
 }
 
+// The logout button keeps the place that the layout gives it until the first login event.
+void UILoginPanel::OnInit() {
+    Show("Button_Login", true);
+    for (const char* button : {"Button_EnterGame", "Button_CurServer"}) Show(button, false);
+}
+
 void UILoginPanel::OnOpen(const Args&) {
     Listen(EventKey::LoginSuccess, &UILoginPanel::ShowLoggedIn);
     Listen(EventKey::Logout, &UILoginPanel::ShowLoggedOut);

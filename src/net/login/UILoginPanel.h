@@ -10,7 +10,7 @@ public:
 
 private:
     void AddUIListeners() override;
-    void OnInit() override { ShowLoggedOut(); }
+    void OnInit() override;
     void OnOpen(const Args&) override;
 
     void ShowLoggedIn() { ShowButtons(true); }
