@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "screens/town/buildings/UIBuildingListPanel.h"
 #include "screens/town/recipes/UIBuildPanel.h"
+#include "screens/town/workers/UIMonsterGirlSelectPanel.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
@@ -85,6 +86,18 @@ TEST_F(TownScreens, TheCanteensCountdownStopsAtZero) {
     meal.EndTime = meal.StartTime - 90;
     Game.Step();
     EXPECT_THAT(TextOf(*FindWidget("UIBuildingListPanel/Text_BuffTime")), testing::HasSubstr("00:00:00"));
+}
+
+// The picker asks the building it was opened for, though the last building that names her is where she is said to work.
+TEST_F(TownScreens, AGirlListedTwiceCanBeTakenOffEitherBuilding) {
+    const std::string uid = BagManager::Instance().GetBagItemListByItemType(ItemType::MonsterGirl).at(0)->ID;
+    for (const E_BuildingType type : {E_BuildingType::Bank, E_BuildingType::GameLand}) {
+        TownRules::Record(type)->GirlList.at(0) = uid;
+    }
+    UIManager::Instance().OpenPanel<UIMonsterGirlSelectPanel>(false, E_PanelLayer::Middle, {E_BuildingType::Bank, 0});
+    Play(R"(see UIMonsterGirlSelectPanel/Text_Building 游乐园
+            see UIMonsterGirlSelectPanel/Button_Unequip
+            gone UIMonsterGirlSelectPanel/Button_Select)");
 }
 
 class YoungTown : public GameTest {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int UnlocksRecipes = 2;
+constexpr int ChangesAttributes = 1, UnlocksRecipes = 2;
 
 std::vector<std::string> RecipeIcons(const std::vector<std::string>& recipeIds) {
     std::vector<std::string> icons;
@@ -36,8 +36,11 @@ void UIBuindingUpgradeItem::OnInit(const Data& level) {
     const bool unlocksRecipes = level->ChangeType == UnlocksRecipes;
     Text_Lv->Text = ToText(level->Group_Lv);
     Text_Des->Text = TextHandle::GetText(level->ChangeTxt);
-    Text_Des->SetActive(!unlocksRecipes);
-    Root_Item->SetActive(unlocksRecipes);
+    // A change of another kind leaves the row as it was.
+    if (unlocksRecipes || level->ChangeType == ChangesAttributes) {
+        Text_Des->SetActive(!unlocksRecipes);
+        Root_Item->SetActive(unlocksRecipes);
+    }
     if (unlocksRecipes) UIHandle::RefreshItemList(RecipeIcons(level->ChangeParm), _itemList, Item);
     Go_IsOld->SetActive(level->Group_Lv < 1);
     _currentGo->SetActive(level->Group_Lv == TownRules::Level(static_cast<E_BuildingType>(level->Group_Id)));

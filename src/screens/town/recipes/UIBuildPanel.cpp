@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int HeroEquipment = 1, GirlEquipment = 2;
-constexpr int HighestFirst = 0;
+constexpr int HighestFirst = 0, LowestFirst = 1;
 
 FormulaCfg::Rows RecipesOf(E_BuildingType type) {
     return FormulaCfg::GetGroupDataListByGroupId("Group_Arc", static_cast<int>(type));
@@ -113,11 +113,14 @@ void UIBuildPanel::ShowRecipes(std::vector<const FormulaCfg*> recipes) {
     SelectFormula(ElementOr(_formulaCfgList, 0));
 }
 
+// Any other order keeps the list as it stands.
 void UIBuildPanel::OnDropdownChanged(int order) {
-    const int direction = order == HighestFirst ? -1 : 1;
-    std::ranges::stable_sort(_formulaCfgList, {}, [=](const FormulaCfg* recipe) {
-        return std::tuple(Recipes::IsLocked(*recipe), direction * recipe->Group_Level, recipe->Id);
-    });
+    if (order == HighestFirst || order == LowestFirst) {
+        const int direction = order == HighestFirst ? -1 : 1;
+        std::ranges::stable_sort(_formulaCfgList, {}, [=](const FormulaCfg* recipe) {
+            return std::tuple(Recipes::IsLocked(*recipe), direction * recipe->Group_Level, recipe->Id);
+        });
+    }
     _formulScroll->Init(static_cast<int>(_formulaCfgList.size()));
 }
 

@@ -3,6 +3,7 @@
 #include "data/config/GirlTables.h"
 #include "data/items/BagManager.h"
 #include "data/town/TownRules.h"
+#include "engine/core/Lists.h"
 #include "framework/TextHandle.h"
 #include "net/GameClientManager.h"
 #include "screens/town/workers/MonsterGirlItem.h"
@@ -48,12 +49,16 @@ void UIMonsterGirlSelectPanel::SelectGirl(UIMonsterIconItem* item) {
     SetText("Text_Des", DescribeTownTalents(*item->Item()));
     SetText("Text_Lv", ToText(item->Lv()));
 
-    const E_BuildingType workplace = TownRules::WorkplaceOf(item->Item()->ID);
+    const std::string& uid = item->Item()->ID;
+    const E_BuildingType workplace = TownRules::WorkplaceOf(uid);
     const bool works = workplace != E_BuildingType::None;
+    // Judged by this building's own list, whatever other building also names her.
+    const auto building = TownRules::Record(_type);
+    const bool isInThis = building && Contains(building->GirlList, uid);
     SetText("Text_Building", works ? TownRules::BuildingName(workplace, 0) : TextHandle::GetText("无"));
     SetText("Text_State", TextHandle::GetText("空闲"));
-    Show("Button_Select", workplace != _type);
-    Show("Button_Unequip", workplace == _type);
+    Show("Button_Select", !isInThis);
+    Show("Button_Unequip", isInThis);
 }
 
 void UIMonsterGirlSelectPanel::OnClickSelect() {
