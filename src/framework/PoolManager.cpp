@@ -45,9 +45,12 @@ Handle<Node> PoolManager::Spawn(const std::string& assetName) {
 }
 
 Handle<Node> PoolManager::Spawn(const std::string& assetName, Node* parent) {
+    // A new copy lies where its template lies within the parent; a parked one stays where it was in the world.
+    const NodePool* pool = HasPool(assetName) ? FindPool(assetName) : nullptr;
+    const bool isParked = pool && !pool->Parked.empty();
     Handle<Node> instance = Spawn(assetName);
     if (!instance) instance = Node::Create(assetName);
-    instance->SetParent(parent, Keep::World);
+    instance->SetParent(parent, isParked ? Keep::World : Keep::Local);
     instance->Scale = Vec2(1);
     return instance;
 }

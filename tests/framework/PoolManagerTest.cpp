@@ -35,6 +35,25 @@ TEST_F(PoolManagerTest, NodesAreReusedUnlessDestroyedMeanwhile) {
     EXPECT_THAT(Log, HasSubstr("No Load PoolDictionary Assets!!! assetName:Gem"));
 }
 
+TEST_F(PoolManagerTest, ANewCopyUnderAParentLiesWhereItsTemplateLies) {
+    const auto asset = Templates::Parse(R"(<Node name="Coin"/>)", "test.xml");
+    asset->SetLocalPosition({5, 0});
+    PoolManager::Push(asset.get());
+    const Handle<Node> holder = Node::Create("Holder");
+    holder->SetLocalPosition({100, 0});
+    holder->Scale = Vec2(2);
+
+    const Handle<Node> coin = PoolManager::Spawn("Coin", holder);
+    EXPECT_EQ(coin->Parent(), holder);
+    EXPECT_EQ(coin->LocalPosition(), Vec2(5, 0));
+    EXPECT_EQ(coin->Scale, Vec2(1));
+
+    PoolManager::DeSpawn(coin);
+    const Vec2 parkedAt = coin->WorldPosition();
+    EXPECT_EQ(PoolManager::Spawn("Coin", holder).Get(), coin.Get());
+    EXPECT_EQ(coin->WorldPosition(), parkedAt);
+}
+
 TEST_F(PoolManagerTest, AnObjectIsReusedOnlyOnceNobodyHoldsIt) {
     auto held = PoolManager::Spawn<Token>();
     const Token* address = held.get();

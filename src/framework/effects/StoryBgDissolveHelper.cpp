@@ -33,6 +33,11 @@ void StoryBgDissolveHelper::SetImage(const Sprite* bg) {
     Clear();
 }
 
+/// Once: until an effect runs, the image draws with its default material, whatever its template gave it.
+void StoryBgDissolveHelper::OnEnable() {
+    if (!std::exchange(_init, true) && _img) _img->CustomMaterial = nullptr;
+}
+
 Routine StoryBgDissolveHelper::Sweep(MaterialPtr effectMaterial, const Sprite* rightBg) {
     for (float time = 0; time < _duration;) {
         effectMaterial->SetFloat("_Step", time / _duration);

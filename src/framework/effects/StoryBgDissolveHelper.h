@@ -17,6 +17,7 @@ public:
     void SetImage(const Sprite* bg);
 
 private:
+    void OnEnable() override;
     Routine Sweep(MaterialPtr effectMaterial, const Sprite* rightBg);
     void Clear();
 
@@ -24,6 +25,7 @@ private:
     float _duration = 1;
     bool _left2Right = true;
     Handle<Image> _img;
+    bool _init = false;
     Handle<RunningRoutine> _effectRoutine;
     Action _effectEndCallback;
 };

@@ -102,7 +102,8 @@ TEST_F(EffectTest, OnlyTheLatestDissolveCallbackRunsAndNoneAfterDestruction) {
 TEST_F(EffectTest, ACrossDissolveEndsOnceEvenWhenInterruptedOrChained) {
     const Sprite* card = Sprite::Load("Sprites/UI/Card");
     const Sprite* star = Sprite::Load("Sprites/UI/Star");
-    const auto story = Square<StoryBgDissolveHelper>("with='StoryBgDissolveHelper' img='.'");
+    const auto story = Square<StoryBgDissolveHelper>(Shimmer + std::string("with='StoryBgDissolveHelper' img='.'"));
+    EXPECT_EQ(_image->CustomMaterial, nullptr);
     Clock::Instance().TimeScale = 0;
     std::string calls;
     story->ShowEffect(card, star, [&] { calls += "first "; });
