@@ -5,12 +5,13 @@
 
 The tour's `buttons` lines mark the stops: each gets a picture, named after the screens that it checked.
 """
-import html
 import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+import sheets
 
 ROOT = Path(__file__).resolve().parent.parent
 JOURNEYS = ROOT / "tests" / "journeys"
@@ -39,26 +40,19 @@ def shoot(shape: str, size: str, out: Path) -> list[tuple[str, Path]]:
 
 
 def sheet(pairs: list[tuple[str, dict[str, Path]]], file: Path) -> None:
-    """One SVG of screens, each at both shapes next to each other, drawn by rsvg-convert."""
+    """One sheet of screens, each at both shapes next to each other."""
     heights = {shape: THUMB_WIDTH * int(size.split("x")[1]) // int(size.split("x")[0]) for shape, size in SHAPES.items()}
     cell_width = THUMB_WIDTH * len(SHAPES) + 30
     cell_height = max(heights.values()) + LABEL_HEIGHT + 20
-    width = cell_width * PAIRS_PER_ROW
-    height = cell_height * ((len(pairs) + PAIRS_PER_ROW - 1) // PAIRS_PER_ROW)
-    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{width}" '
-             f'height="{height}"><rect width="100%" height="100%" fill="#333"/>']
-    for index, (label, pictures) in enumerate(pairs):
+    pictures, labels = [], []
+    for index, (label, shots) in enumerate(pairs):
         x0, y0 = cell_width * (index % PAIRS_PER_ROW) + 10, cell_height * (index // PAIRS_PER_ROW) + 10
-        parts.append(f'<text x="{x0}" y="{y0 + 24}" font-family="sans-serif" font-size="20" fill="#fff">'
-                     f'{html.escape(label)}</text>')
+        labels.append((x0, y0 + 24, label))
         for column, shape in enumerate(SHAPES):
-            x = x0 + column * (THUMB_WIDTH + 10)
-            parts.append(f'<image x="{x}" y="{y0 + LABEL_HEIGHT}" width="{THUMB_WIDTH}" height="{heights[shape]}" '
-                         f'xlink:href="file://{pictures[shape]}"/>')
-    parts.append("</svg>")
-    svg = file.with_suffix(".svg")
-    svg.write_text("\n".join(parts))
-    subprocess.run(["rsvg-convert", "-o", str(file), str(svg)], check=True)
+            pictures.append((x0 + column * (THUMB_WIDTH + 10), y0 + LABEL_HEIGHT, THUMB_WIDTH, heights[shape],
+                             shots[shape]))
+    rows = (len(pairs) + PAIRS_PER_ROW - 1) // PAIRS_PER_ROW
+    sheets.draw(file, cell_width * PAIRS_PER_ROW, cell_height * rows, "#333", pictures, labels)
 
 
 def main() -> None:
