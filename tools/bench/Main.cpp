@@ -2,6 +2,7 @@
 
 #include "bench/Measurements.h"
 #include "bench/Report.h"
+#include "drive/Stats.h"
 #include "engine/core/CommandLine.h"
 #include "engine/core/Console.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
         MeasureFight(plan);
         MeasureIdle(plan);
         MeasureBag(plan);
-        const double peak = PeakResidentMegabytes();
+        const double peak = Stats::PeakResidentMegabytes();
         Report("resident memory, most of the whole run", fmt::format("{:.0f} MB", peak), "250 MB", peak <= 250);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

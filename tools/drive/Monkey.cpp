@@ -38,7 +38,7 @@ void Monkey::Act() {
 
 Vec2 Monkey::PickPoint() {
     const auto pointIn = [this](const Rect& rect) { return rect.At({_random.Range(0.0f, 1.0f), _random.Range(0.0f, 1.0f)}); };
-    const Rect screen{{}, Screen::Size()};
+    const Rect screen = Screen::Bounds();
     auto handlers = Scene::Root().GetComponentsInChildren<PointerHandler>();
     while (!handlers.empty()) {
         const auto drawn = handlers.begin() + _random.Range(0, static_cast<int>(handlers.size()));

@@ -193,7 +193,7 @@ void Script::CheckControls(double patience) {
         }
         return faults.empty();
     };
-    if (!_game.RunUntil(isReachable, patience)) throw Timeout(Join(faults, "\n  "));
+    if (!Await(isReachable, patience)) throw Timeout(Join(faults, "\n  "));
     const auto names = Map(screens, [](const Handle<UIPanelBase>& screen) { return screen->GetNode().Name; });
     fmt::print("buttons within reach on {}\n", Join(names, " "));
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/anim/Tween.h"
 #include "engine/scene/Scene.h"
@@ -25,4 +26,15 @@ Stats Stats::Measure() {
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     stats.ResidentMegabytes = residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
     return stats;
+}
+
+double Stats::PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word != "VmHWM:") continue;
+        double kilobytes = 0;
+        status >> kilobytes;
+        return kilobytes / 1024;
+    }
+    return 0;
 }

@@ -68,7 +68,7 @@ bool IsScrolledAway(const Node& node) {
     const Vec2 center = ScreenRectOf(node).Center();
     const Handle<ScrollView> view = node.GetComponentInParent<ScrollView>();
     if (view && !ScreenRectOf(view->Viewport()).Contains(center)) return true;
-    const Rect window{{}, Screen::Size()};
+    const Rect window = Screen::Bounds();
     if (window.Contains(center)) return false;
     for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
         const PointerHandler* handler = above->FindComponent<PointerHandler>();
@@ -124,7 +124,7 @@ Rect ScreenRectOf(const Node& node) {
 
 std::optional<std::string> PressObstacle(const Node& node) {
     const Vec2 center = ScreenRectOf(node).Center();
-    if (!Rect{{}, Screen::Size()}.Contains(center)) return "is off the screen";
+    if (!Screen::Bounds().Contains(center)) return "is off the screen";
     if (IsOnClosingScreen(node)) return "is on a screen that is closing";
 
     const Handle<Node> hit = Pointer::Instance().HitTest(center);
@@ -153,7 +153,7 @@ std::vector<Handle<UIPanelBase>> ScreensInReach() {
 }
 
 std::vector<std::string> UnreachableControls(const Node& screen) {
-    const Rect window{{}, Screen::Size()};
+    const Rect window = Screen::Bounds();
     std::vector<const Node*> controls, shades;
     screen.Walk(Search::ActiveOnly, [&](const Node& node) {
         const Selectable* control = node.FindComponent<Selectable>();

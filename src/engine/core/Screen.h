@@ -15,6 +15,8 @@ public:
     static Vec2 Size() { return {DesignWidth, Instance()._height}; }
     static float Width() { return DesignWidth; }
     static float Height() { return Instance()._height; }
+    /// The whole screen, in design units.
+    static Rect Bounds() { return {{}, Size()}; }
     /// Where the game lies in the window, in pixels from the bottom left.
     static Rect Viewport() { return Instance()._viewport; }
     static float PixelsPerUnit() { return Viewport().Width() / DesignWidth; }

@@ -27,9 +27,10 @@ Texture::Texture(int width, int height) : Width(width), Height(height) {
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
 
-Texture::Texture(const TextureRegion& part)
-    : Texture(static_cast<int>(TexelsOf(part).Width()), static_cast<int>(TexelsOf(part).Height())) {
-    const Rect texels = TexelsOf(part);
+Texture::Texture(const TextureRegion& part) : Texture(part, TexelsOf(part)) {}
+
+Texture::Texture(const TextureRegion& part, const Rect& texels)
+    : Texture(static_cast<int>(texels.Width()), static_cast<int>(texels.Height())) {
     GLint drawing = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawing);
     GLuint reading = 0;

@@ -23,6 +23,9 @@ public:
     const int Width, Height;
 
 private:
+    /// `texels`: the part's rectangle within its source, in texels.
+    Texture(const TextureRegion& part, const Rect& texels);
+
     unsigned _id = 0;
 };
 

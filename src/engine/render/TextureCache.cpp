@@ -46,13 +46,15 @@ TextureRegion TextureCache::Shared(const Sprite* sprite, int halvings) {
 
 TextureRegion TextureCache::Alone(const Sprite* sprite, int halvings) {
     LoneTexture& lone = _alone[{sprite, halvings}];
-    // A sprite that is in the atlas already, such as a fighter that starts to dissolve, is copied from there: decoding
-    // it again would hold up the frame.
-    if (const auto shared = _sprites.find({sprite, halvings}); !lone.Pixels && shared != _sprites.end()) {
-        lone = {std::make_unique<Texture>(shared->second)};
-    } else if (!lone.Pixels) {
-        const Bitmap pixels = Decode(sprite, halvings);
-        lone = {std::make_unique<Texture>(pixels), pixels.IsOpaque()};
+    if (!lone.Pixels) {
+        // A sprite that is in the atlas already, such as a fighter that starts to dissolve, is copied from there:
+        // decoding it again would hold up the frame.
+        if (const auto shared = _sprites.find({sprite, halvings}); shared != _sprites.end()) {
+            lone = {std::make_unique<Texture>(shared->second)};
+        } else {
+            const Bitmap pixels = Decode(sprite, halvings);
+            lone = {std::make_unique<Texture>(pixels), pixels.IsOpaque()};
+        }
     }
     lone.LastFrame = _frame;
     return {.Source = lone.Pixels.get(), .Opaque = lone.Opaque};

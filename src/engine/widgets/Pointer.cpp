@@ -57,7 +57,7 @@ void Pointer::Update() {
 }
 
 Handle<Node> Pointer::HitTest(Vec2 point) {
-    if (!Rect{{}, Screen::Size()}.Contains(point)) return nullptr;
+    if (!Screen::Bounds().Contains(point)) return nullptr;
     const Vec2 worldPoint = Camera::ScreenToWorld(point);
     const auto refuses = [&](const RaycastFilter& filter) { return !filter.IsRaycastLocationValid(point); };
     CollectVisuals(_visuals);
