@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include "data/config/GlobalConstData.h"
 #include "standin/Player.h"
 #include "standin/Routes.h"
@@ -27,6 +29,27 @@ TEST_F(Api, RefusesWhatIsNotAProperRequest) {
         EXPECT_TRUE(envelope.Has("data"));
     }
     EXPECT_EQ(Refused("/game/init", {{"md5", "000000"}}), "客户端校验失败");
+}
+
+TEST_F(Api, OnItsOwnClockTheServerRefusesTimesFarFromIt) {
+    const Time now = std::time(nullptr);
+    const struct {
+        bool ClientClock;
+        Time Then;
+        bool Accepted;
+    } cases[] = {
+        {false, now - 30 * Day, false},  {false, now - Hour, false},      {false, now + Hour, false},
+        {false, now - 2 * Minute, true}, {false, now + 2 * Minute, true}, {true, now - 30 * Day, true},
+    };
+    for (const auto& [clientClock, then, accepted] : cases) {
+        Options.ClientClock = clientClock;
+        Restart();
+        Now = then;
+        const Json envelope = Envelope("/game/init", {{"md5", "204816"}});
+        EXPECT_EQ(envelope["code"].AsInt(), accepted ? 1 : 0)
+            << (then - now) << " s away, client clock " << clientClock;
+        EXPECT_EQ(envelope["msg"].AsText(), accepted ? "" : "时间错误");
+    }
 }
 
 TEST_F(Api, NoPathBreaksOnWildValues) {
