@@ -1,5 +1,6 @@
 #include "standin/GameServer.h"
 
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/core/Console.h"
@@ -11,6 +12,9 @@
 
 namespace standin {
 namespace {
+
+/// How far a request's time may be from ours. A signed request that was caught on the way is good for no longer.
+constexpr Time LargestClockGap = 5 * Minute;
 
 Json Envelope(int code, std::string_view message, const Json& data = Json::Object()) {
     return Json::Object({{"code", code}, {"msg", message}, {"data", data}});
@@ -66,7 +70,10 @@ Json GameServer::Serve(const Request& request) {
 Time GameServer::TimeOf(const Request& request) const {
     const auto claimed = ParseNumber<uint32_t>(request.TimeText);
     Require(claimed.has_value(), "时间错误");
-    return _options.ClientClock ? Time{*claimed} : std::time(nullptr);
+    if (_options.ClientClock) return *claimed;
+    const Time now = std::time(nullptr);
+    Require(std::abs(now - Time{*claimed}) <= LargestClockGap, "时间错误");
+    return now;
 }
 
 }  // namespace standin

@@ -153,7 +153,14 @@ TEST_F(Belongings, ATopUpArrivesWithTheHeartbeatAndItsBonusOnlyOnce) {
     const PaymentCfg& product = *PaymentCfg::AllData().front();
     const ItemAmount bought = ParseAmounts(product.Product).at(0), bonus = ParseAmounts(product.FistBuyProduct).at(0);
     const int64_t before = Held(bought.Id);
-    for (int time = 0; time < 2; ++time) Ask("/standin/pay", {{"qv_user_id", "ann"}, {"product_id", product.Id}, {"count", 1}});
+    const Fields forAnn{{"qv_user_id", "ann"}, {"product_id", product.Id}, {"count", 1}};
+    const std::string ann = Token;
+    Token = Ask("/user/login-qv", {{"qv_user_id", "bob"}, {"qv_sign", "bob's"}})["token"].AsText();
+    EXPECT_EQ(Refused("/standin/pay", forAnn), "账号不符");
+    Token.clear();
+    EXPECT_EQ(Refused("/standin/pay", forAnn), "登录已失效，请重新登录");
+    Token = ann;
+    for (int time = 0; time < 2; ++time) Ask("/standin/pay", forAnn);
     EXPECT_EQ(Ask("/pay/check-pay")["product_ids"].Elements().size(), 2u);
     EXPECT_EQ(Held(bought.Id), before);
     Ask("/role/heartbeat");

@@ -1,3 +1,8 @@
+#include <sqlite3.h>
+
+#include <ctime>
+#include <tuple>
+
 #include "data/config/GlobalConstData.h"
 #include "standin/Player.h"
 #include "standin/Routes.h"
@@ -29,6 +34,68 @@ TEST_F(Api, RefusesWhatIsNotAProperRequest) {
     EXPECT_EQ(Refused("/game/init", {{"md5", "000000"}}), "客户端校验失败");
 }
 
+TEST_F(Api, OnItsOwnClockTheServerRefusesTimesFarFromIt) {
+    const Time now = std::time(nullptr);
+    const struct {
+        bool ClientClock;
+        Time Then;
+        bool Accepted;
+    } cases[] = {
+        {false, now - 30 * Day, false},  {false, now - Hour, false},      {false, now + Hour, false},
+        {false, now - 2 * Minute, true}, {false, now + 2 * Minute, true}, {true, now - 30 * Day, true},
+    };
+    for (const auto& [clientClock, then, accepted] : cases) {
+        Options.ClientClock = clientClock;
+        Restart();
+        Now = then;
+        const Json envelope = Envelope("/game/init", {{"md5", "204816"}});
+        EXPECT_EQ(envelope["code"].AsInt(), accepted ? 1 : 0)
+            << (then - now) << " s away, client clock " << clientClock;
+        EXPECT_EQ(envelope["msg"].AsText(), accepted ? "" : "时间错误");
+    }
+}
+
+TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWith) {
+    Begin();
+    const auto logIn = [&](const char* userId, const char* sign) {
+        return Envelope("/user/login-qv", {{"qv_user_id", userId}, {"qv_timestamp", "1"}, {"qv_sign", sign}});
+    };
+    const std::string device = Ask("/user/login-device", {{"device_code", "pad"}})["token"].AsText();
+    const std::tuple<const char*, const char*, const char*> refusals[] = {
+        {"ann", "bob's sign", "登录校验失败"},
+        {"ann", "", "参数错误: qv_sign"},
+        {"device:pad", "ann's sign", "登录校验失败"},
+    };
+    for (const auto& [userId, sign, message] : refusals) {
+        const Json envelope = logIn(userId, sign);
+        EXPECT_EQ(envelope["code"].AsInt(), 0) << userId << " with " << sign;
+        EXPECT_EQ(envelope["msg"].AsText(), message);
+    }
+    EXPECT_EQ(logIn("ann", "ann's sign")["data"]["token"].AsText(), Token);
+    EXPECT_EQ(Ask("/user/login-device", {{"device_code", "pad"}})["token"].AsText(), device);
+}
+
+TEST_F(Api, AnAccountFromAFileWithoutSignsTakesTheSignOfItsNextLogin) {
+    const auto file = Folder / "older.db";
+    sqlite3* older = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &older), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(older,
+                           "CREATE TABLE account (id TEXT PRIMARY KEY, token TEXT UNIQUE, server INTEGER);"
+                           "INSERT INTO account VALUES ('ann', 'kept', 0)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(older);
+
+    GameServer server(Options, file);
+    const auto logIn = [&](const char* sign) {
+        const Json form = Json::Object({{"qv_user_id", "ann"}, {"qv_timestamp", "1"}, {"qv_sign", sign}});
+        return server.Answer(Signed("/user/login-qv", form.Dump()));
+    };
+    EXPECT_EQ(logIn("first")["data"]["token"].AsText(), "kept");
+    EXPECT_EQ(logIn("second")["msg"].AsText(), "登录校验失败");
+    EXPECT_EQ(logIn("first")["data"]["token"].AsText(), "kept");
+}
+
 TEST_F(Api, NoPathBreaksOnWildValues) {
     Begin(true);
     for (const Json& wild : {Json(-1), Json(0), Json(INT_MAX), Json("x"), Json(std::vector{-1, 7})}) {
@@ -58,7 +125,7 @@ TEST_F(Api, KeepsOneRolePerServerForItsOwnerAlone) {
 
     Ask("/test/clearRole");
     EXPECT_EQ(Find(Ask("/game/server"), "id", 2)["role_id"].AsText(), "");
-    const std::string stranger = Ask("/user/login-qv", {{"qv_user_id", "bob"}})["token"].AsText();
+    const std::string stranger = Ask("/user/login-qv", {{"qv_user_id", "bob"}, {"qv_sign", "bob's"}})["token"].AsText();
     Ask("/role/enter-game", {{"server_id", "1"}});
     EXPECT_EQ(Server->NameOf(Token, RoleId), "小安");
     EXPECT_EQ(Server->NameOf(stranger, RoleId), std::nullopt);

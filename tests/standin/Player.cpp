@@ -24,7 +24,9 @@ Player::~Player() {
 void Player::Begin(bool veteran) {
     Options.Veteran = veteran;
     Restart();
-    Token = Ask("/user/login-qv", {{"qv_user_id", "ann"}})["token"].AsText();
+    Token = Ask("/user/login-qv",
+                {{"qv_user_id", "ann"}, {"qv_timestamp", std::to_string(Now)}, {"qv_sign", "ann's sign"}})["token"]
+                .AsText();
     Ask("/role/enter-game", {{"server_id", "1"}});
     RoleId = Ask("/role/create", {{"role_name", "小安"}, {"avatar_id", "1"}})["role_id"].AsText();
     Enter();

@@ -25,8 +25,12 @@ Json Notice(const char* title, const char* content) {
 }
 
 // An account keeps its token: the client may still have requests queued with it when it logs out or in again.
-Json IssueToken(Store& store, const std::string& userId) {
-    const Account account = store.AccountById(userId).value_or(Account{userId, RandomDigits(TokenLength)});
+// There is no account service to ask about a sign, so the one that logs in first is the one that the account takes.
+Json IssueToken(Store& store, const std::string& userId, const std::string& sign) {
+    Account account = store.AccountById(userId).value_or(Account{userId, RandomDigits(TokenLength)});
+    const std::string fingerprint = Fingerprint(sign);
+    Require(account.Sign.empty() || account.Sign == fingerprint, "登录校验失败");
+    account.Sign = fingerprint;
     store.Save(account);
     return Json::Object({{"token", account.Token}});
 }
@@ -58,11 +62,14 @@ Json Init(const Visit& visit, const Form& form) {
     return Json::Object({{"notice", notices}});
 }
 
-// There is no account service to ask about the sign, so any user id is believed.
-Json LogIn(const Visit& visit, const Form& form) { return IssueToken(visit.Records, form.Text("qv_user_id")); }
+Json LogIn(const Visit& visit, const Form& form) {
+    return IssueToken(visit.Records, form.Text("qv_user_id"), form.Text("qv_sign"));
+}
 
+// The device's code is its sign too, so that a login by user id cannot take a device's account without it.
 Json LogInDevice(const Visit& visit, const Form& form) {
-    return IssueToken(visit.Records, "device:" + form.Text("device_code"));
+    const std::string device = form.Text("device_code");
+    return IssueToken(visit.Records, "device:" + device, device);
 }
 
 Json ListServers(const Visit& visit, const Form& form) {
@@ -110,9 +117,9 @@ Json LogOut(const Visit& visit, const Form& form) {
 }
 
 Json TopUp(const Visit& visit, const Form& form) {
-    const auto account = visit.Records.AccountById(form.Text("qv_user_id"));
-    Require(account.has_value(), "账号不存在");
-    Role role = CurrentRole(visit.Records, *account);
+    const Account account = Caller(visit.Records, form);
+    Require(account.Id == form.Text("qv_user_id"), "账号不符");
+    Role role = CurrentRole(visit.Records, account);
     entry::CatchUp(role, visit.Now);
     const Json reply = shop::Pay(role, form);
     visit.Records.Save(role);

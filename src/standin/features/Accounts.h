@@ -21,6 +21,7 @@ Account Caller(Store& store, const Form& form);
 Role CurrentRole(Store& store, const Account& account);
 
 Json Init(const Visit& visit, const Form& form);
+/// A user id logs in only with the sign that it first logged in with.
 Json LogIn(const Visit& visit, const Form& form);
 Json LogInDevice(const Visit& visit, const Form& form);
 Json ListServers(const Visit& visit, const Form& form);
@@ -28,7 +29,7 @@ Json EnterServer(const Visit& visit, const Form& form);
 Json CreateRole(const Visit& visit, const Form& form);
 Json ClearRole(const Visit& visit, const Form& form);
 Json LogOut(const Visit& visit, const Form& form);
-/// Stands in for the payment service, which knows the player by user id and has no token.
+/// Stands in for the payment service, which knows the player by user id; the token must be that account's.
 Json TopUp(const Visit& visit, const Form& form);
 
 }  // namespace standin::accounts

@@ -1,9 +1,12 @@
 #include "standin/host/Secrets.h"
 
+#include <fmt/format.h>
 #include <openssl/ec.h>
+#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <array>
 #include <random>
 #include <stdexcept>
 
@@ -29,6 +32,14 @@ std::string RandomDigits(int count) {
     std::string digits(count, '0');
     for (char& digit : digits) digit = static_cast<char>(std::uniform_int_distribution<int>('0', '9')(entropy));
     return digits;
+}
+
+std::string Fingerprint(std::string_view secret) {
+    std::array<unsigned char, 32> digest{};
+    if (!EVP_Digest(secret.data(), secret.size(), digest.data(), nullptr, EVP_sha256(), nullptr)) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 Certificate::Certificate() : Key(EVP_EC_gen("P-256"), EVP_PKEY_free), Signed(X509_new(), X509_free) {

@@ -15,7 +15,7 @@ constexpr const char* AddRoleSql =
 
 std::optional<Account> ToAccount(const std::vector<std::string>& row) {
     if (row.empty()) return std::nullopt;
-    return Account{row[0], row[1], std::stoi(row[2])};
+    return Account{row[0], row[1], std::stoi(row[2]), row[3]};
 }
 
 }  // namespace
@@ -29,7 +29,12 @@ Store::Store(const std::filesystem::path& file) : _database(nullptr, sqlite3_clo
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
     Run("PRAGMA busy_timeout = 2000");
-    Run("CREATE TABLE IF NOT EXISTS account (id TEXT PRIMARY KEY, token TEXT UNIQUE, server INTEGER)");
+    Run("CREATE TABLE IF NOT EXISTS account "
+        "(id TEXT PRIMARY KEY, token TEXT UNIQUE, server INTEGER, sign TEXT NOT NULL DEFAULT '')");
+    // Older files lack the sign: their accounts take the one that logs in to them next.
+    if (Run("SELECT 1 FROM pragma_table_info('account') WHERE name = 'sign'").empty()) {
+        Run("ALTER TABLE account ADD COLUMN sign TEXT NOT NULL DEFAULT ''");
+    }
     Run("CREATE TABLE IF NOT EXISTS role "
         "(id INTEGER PRIMARY KEY, account TEXT, server INTEGER, state TEXT, UNIQUE (account, server))");
 }
@@ -46,15 +51,16 @@ void Store::Transact(const std::function<void()>& work) {
 }
 
 std::optional<Account> Store::AccountById(const std::string& id) {
-    return ToAccount(Run("SELECT id, token, server FROM account WHERE id = ?", {id}));
+    return ToAccount(Run("SELECT id, token, server, sign FROM account WHERE id = ?", {id}));
 }
 
 std::optional<Account> Store::AccountByToken(const std::string& token) {
-    return ToAccount(Run("SELECT id, token, server FROM account WHERE token = ?", {token}));
+    return ToAccount(Run("SELECT id, token, server, sign FROM account WHERE token = ?", {token}));
 }
 
 void Store::Save(const Account& account) {
-    Run("REPLACE INTO account VALUES (?, ?, ?)", {account.Id, account.Token, std::to_string(account.Server)});
+    Run("REPLACE INTO account VALUES (?, ?, ?, ?)",
+        {account.Id, account.Token, std::to_string(account.Server), account.Sign});
 }
 
 std::optional<Role> Store::RoleOf(const std::string& accountId, int server) {

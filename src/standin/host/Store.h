@@ -18,7 +18,8 @@ namespace standin {
 struct Account {
     std::string Id;
     std::string Token;
-    int Server = 0;  ///< The one entered last; 0 before the first.
+    int Server = 0;    ///< The one entered last; 0 before the first.
+    std::string Sign;  ///< The fingerprint of the sign that logs in to it; empty until its first login.
 };
 
 /// Accounts and roles in an SQLite file. Failures throw.
