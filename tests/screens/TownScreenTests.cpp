@@ -5,6 +5,7 @@
 #include "drive/Finger.h"
 #include "engine/core/Json.h"
 #include "engine/widgets/Button.h"
+#include "framework/ActionManager.h"
 #include "screens/town/buildings/UIBuildingListPanel.h"
 #include "screens/town/recipes/UIBuildPanel.h"
 #include "screens/town/workers/UIMonsterGirlSelectPanel.h"
@@ -64,18 +65,31 @@ TEST_F(TownScreens, ADragDuringAPageMoveEndsOnAPage) {
             tap UITownPanel/Button_RightBuilding)");
 }
 
-TEST_F(TownScreens, PagesCopeWithMissingSlotsAndWorkers) {
-    TownRules::Record(E_BuildingType::Quarry)->ClearSlots();
+// A store that the server lists no slot for keeps its meter, and but for the bank its workers, as they were.
+TEST_F(TownScreens, AStoreWithoutSlotsKeepsWhatItShowed) {
+    const auto meter = [] { return TextOf(*FindWidget("UIBuildingListPanel/Text_Progress")); };
+    Play(R"(tap UITownPanel/Card_Bank/Button_Enter
+            see UIBuildingListPanel/MonsterGirlItem[0]/Root_Build)");
+    const std::string bankMeter = meter();
+    Play(R"(tap UIBuildingListPanel/Toggle_Quarry
+            see UIBuildingListPanel/MonsterGirlItem[0]/Root_Build)");
+    const std::string quarryMeter = meter();
+
     BagManager& bag = BagManager::Instance();
-    bag.RemoveBagItem(bag.GetBagItemByUniqueId(TownRules::Record(E_BuildingType::Bank)->GirlList[0]));
-    Play(R"(tap UITownPanel/Card_Quarry/Button_Enter
-            see UIBuildingListPanel/Text_Progress 0/0
-            see UIBuildingListPanel/MonsterGirlItem[0]/Root_Build
-            tap UIBuildingListPanel/Toggle_Bank
+    for (const E_BuildingType type : {E_BuildingType::Bank, E_BuildingType::Quarry}) {
+        const auto building = TownRules::Record(type);
+        building->ClearSlots();
+        bag.RemoveBagItem(bag.GetBagItemByUniqueId(building->GirlList[0]));
+        ActionManager::Instance().Invoke(EventKey::RefreshBuildData, {type});
+    }
+    Play("see UIBuildingListPanel/MonsterGirlItem[0]/Root_Build");
+    EXPECT_EQ(meter(), quarryMeter);
+    Play(R"(tap UIBuildingListPanel/Toggle_Bank
             see UIBuildingListPanel/MonsterGirlItem[0]/Root_Null)");
+    EXPECT_EQ(meter(), bankMeter);
 }
 
-TEST_F(TownScreens, TheCanteensCountdownStopsAtZero) {
+TEST_F(TownScreens, TheCanteensCountdownGoesOnPastTheEndUntilTheBuffIsFinished) {
     Play(R"(tap UITownPanel/Card_Smithy/Button_Enter
             tap UIBuildingListPanel/Toggle_Canteen
             tap UIBuildingListPanel/Button_Buff
@@ -85,7 +99,7 @@ TEST_F(TownScreens, TheCanteensCountdownStopsAtZero) {
     BuildData& meal = *TownRules::Record(E_BuildingType::Canteen)->BuildList.at(0);
     meal.EndTime = meal.StartTime - 90;
     Game.Step();
-    EXPECT_THAT(TextOf(*FindWidget("UIBuildingListPanel/Text_BuffTime")), testing::HasSubstr("00:00:00"));
+    EXPECT_THAT(TextOf(*FindWidget("UIBuildingListPanel/Text_BuffTime")), testing::HasSubstr("00:01:30"));
 }
 
 // The picker asks the building it was opened for, though the last building that names her is where she is said to work.

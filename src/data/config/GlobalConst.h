@@ -6,7 +6,8 @@
 
 #include "data/config/CfgHandle.h"
 
-/// Reads the named constants of GlobalConstCfg. A missing or malformed one is logged and gives 0 or an empty list.
+/// Reads the named constants of GlobalConstCfg. A missing one is logged and gives 0 or an empty list; a number in it
+/// that does not read is logged and counts as 0, in its place.
 namespace GlobalConst {
 
 int Int(const std::string& name);
@@ -21,6 +22,7 @@ struct DailyAttempts {
 
     int FreeTimes() const;
     /// The price of the next attempt after `used` ones today, the last price repeating; nothing while it is free.
+    /// An item id or a count that does not read counts as 0.
     std::optional<ItemAmount> NextCost(int used) const;
 };
 

@@ -5,6 +5,11 @@
 
 #include "data/config/ItemTables.h"
 
+ItemOrder BagListOrder(int dropdownValue) {
+    const ItemOrder order{dropdownValue};
+    return order == ItemOrder::LevelDescending ? ItemOrder::GradeDescending : order;
+}
+
 BagItemList SortedItems(BagItemList items, ItemOrder order) {
     const auto sortBy = [&](int ItemCfg::*column, int sign) {
         std::ranges::stable_sort(items, std::less(), [=](const BagItemPtr& item) {

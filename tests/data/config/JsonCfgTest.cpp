@@ -143,4 +143,16 @@ TEST_F(JsonCfgTest, DailyAttemptsAreFreeAtFirstAndThenTheLastPriceRepeats) {
     EXPECT_EQ(_errors.size(), 2u);
 }
 
+// One bad number must neither lock every skill slot nor make every attempt free.
+TEST_F(JsonCfgTest, ANumberOfAConstantThatDoesNotReadCountsAsZeroInItsPlace) {
+    Ship("GlobalConstCfg", R"([{"Id": "SkillSlotUnlockLevel", "Parm": "1,x,10,,30,40"},
+                               {"Id": "FreeBossBattleTimes", "Parm": 1}, {"Id": "BossBattleTimesCost", "Parm": "2:x,y:100,2"}])");
+    EXPECT_THAT(GlobalConst::Ints("SkillSlotUnlockLevel"), ElementsAre(1, 0, 10, 0, 30, 40));
+    EXPECT_EQ(DayBossAttempts.NextCost(0), std::nullopt);
+    EXPECT_EQ(DayBossAttempts.NextCost(1), (ItemAmount{2, 0}));
+    EXPECT_EQ(DayBossAttempts.NextCost(2), (ItemAmount{0, 100}));
+    EXPECT_EQ(DayBossAttempts.NextCost(3), (ItemAmount{2, 0}));
+    EXPECT_EQ(_errors.size(), 4u);
+}
+
 }  // namespace

@@ -40,7 +40,10 @@ void UIChallengeEndPanel::ShowProgress(int newDanLv, int newPoints) {
 
     const float newFill = Fraction(newPoints, newScore);
     if (promoted) {
-        CountPoints(oldPoints, oldScore, oldScore, 1).OnComplete([=, this] { CountPoints(0, newPoints, newScore, newFill); });
+        CountPoints(oldPoints, oldScore, oldScore, 1).OnComplete([=, this] {
+            SetText("Text_Point", "0");
+            CountPoints(0, newPoints, newScore, newFill);
+        });
     } else {
         CountPoints(oldPoints, newPoints, oldScore, newFill);
     }

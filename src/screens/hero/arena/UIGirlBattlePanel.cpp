@@ -60,11 +60,16 @@ void GirlBattlePanel::Awake() {
 }
 
 void GirlBattlePanel::OnEnable() {
+    const GameDataManager& role = GameDataManager::Instance();
+    const int score = ShowDivision(role.PlayerDanLv, _danIcon, _playerDan);
     RefreshGirlTeamPowerPoint();
+    _expProgressText->Text = Format("{0}/{1}", role.PlayerDanExp, score);
+    _expProgressImage->FillAmount = Fraction(role.PlayerDanExp, score);
     RefreshGirlChallenge();
     ActionManager& events = ActionManager::Instance();
     events.AddListener(EventKey::RefreshGirlChallenge, this, &GirlBattlePanel::RefreshGirlChallenge);
     events.AddListener(EventKey::RefreshGirlTeamPowerPoint, this, &GirlBattlePanel::RefreshGirlTeamPowerPoint);
+    _rewardHint->SetActive(std::ranges::any_of(MonsterGirlDivisionCfg::AllData(), IsRewardWaiting));
 }
 
 void GirlBattlePanel::OnDisable() { ActionManager::Instance().RemoveListeners(this); }
@@ -75,22 +80,11 @@ void GirlBattlePanel::Update() {
     if (_refreshBtn->Interactable != (left <= 0)) SetAvailable(_refreshBtn, left <= 0);
 }
 
-void GirlBattlePanel::RefreshDivision() {
-    const GameDataManager& role = GameDataManager::Instance();
-    const int score = ShowDivision(role.PlayerDanLv, _danIcon, _playerDan);
-    _expProgressText->Text = Format("{0}/{1}", role.PlayerDanExp, score);
-    _expProgressImage->FillAmount = Fraction(role.PlayerDanExp, score);
-    _rewardHint->SetActive(std::ranges::any_of(MonsterGirlDivisionCfg::AllData(), IsRewardWaiting));
-}
-
 void GirlBattlePanel::RefreshGirlTeamPowerPoint() {
     _playerPowerPoint->Text = TextHandle::GetCountStr(GameDataManager::Instance().GirlTeamPowerPoint);
 }
 
 void GirlBattlePanel::RefreshGirlChallenge() {
-    // A fight may end while this screen is open, and new opponents follow every result.
-    RefreshDivision();
-
     const GameDataManager& role = GameDataManager::Instance();
     const auto& opponents = role.GirlChallengeDataList;
     const bool hasAttempt = _attempts->Refresh(ArenaAttempts, role.GirlChallengeCount);

@@ -22,7 +22,6 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void RefreshDivision();
     void RefreshGirlTeamPowerPoint();
     void RefreshGirlChallenge();
     void SelectOtherPlayerItem(ChallengePlayerItem& item);

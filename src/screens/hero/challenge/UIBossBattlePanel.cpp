@@ -79,6 +79,8 @@ void BossLevelItem::OnClick() {
 
 void BossLevelItem::OnClickDes() const { UIManager::Instance().OpenPanel<UIBossMessagePanel>(true, E_PanelLayer::Middle, {_cfg}); }
 
+void UIBossBattlePanel::GetUIComponents() { Text_BossChallengeTime = GetUI<Label>("Text_BossChallengeTime"); }
+
 void UIBossBattlePanel::AddUIListeners() {
     CloseOn({"Button_BackToBattle"}, false);
     OnClick("Button_BossChallenge", &UIBossBattlePanel::OnClickBossChallenge);

@@ -39,6 +39,7 @@ public:
     void SelectBossLevelItem(BossLevelItem& item);
 
 private:
+    void GetUIComponents() override;
     void AddUIListeners() override;
     void OnOpen(const Args&) override;
     void RefreshDayBoss();
@@ -47,4 +48,6 @@ private:
 
     Rows<BossLevelItem> _bossLevelItemList;
     Handle<BossLevelItem> _curBossLevelItem;
+    /// When the attempts come back, in the template's own words.
+    Handle<Label> Text_BossChallengeTime;
 };

@@ -66,14 +66,14 @@ void TakeOffGirl(BagItem& piece) {
 }
 
 void AddSuit(BagItem& piece, BagItem& stones) {
+    EquipmentItemData record = RecordOf(piece);
     if (const EquipSuitStoneCfg* stone = EquipSuitStoneCfg::GetDataById(stones.BaseID)) {
-        EquipmentItemData record = RecordOf(piece);
         record.SuitId = stone->SuitId;
         piece.ChangeExternData(record);
     }
     stones.ChangeCount(-1);
-    // For an unworn piece too: the equipment screen redraws on it.
-    ActionManager::Instance().Invoke(EventKey::RefreshSuitCount);
+    // Only what the hero wears counts towards a suit.
+    if (record.IsEquip) ActionManager::Instance().Invoke(EventKey::RefreshSuitCount);
 }
 
 }  // namespace Wearing

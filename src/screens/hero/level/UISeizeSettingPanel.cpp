@@ -33,8 +33,9 @@ void SeizeItem::Start() {
     if (const auto* race = MonsterGirlRaceCfg::GetDataById(_raceId)) _raceText->Text = TextHandle::GetText(race->Name);
     _reduceBtn->OnClick.Add(this, [this] { ChangeCount(-1); });
     _addBtn->OnClick.Add(this, [this] { ChangeCount(1); });
-    _seizeAllToggle->OnValueChanged.Add(this, &SeizeItem::OnToggleValueChanged);
 }
+
+void SeizeItem::OnDisable() { _seizeAllToggle->OnValueChanged.Remove(this, &SeizeItem::OnToggleValueChanged); }
 
 void SeizeItem::OnToggleValueChanged(bool value) { _lockGo->SetActive(value); }
 

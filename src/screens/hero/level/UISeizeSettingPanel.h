@@ -8,7 +8,8 @@ class Image;
 class Label;
 class Toggle;
 
-/// One race's row: how many girls to capture, or all of them, which locks the count.
+/// One race's row: how many girls to capture, or all of them. The row does not tie its toggle to its lock: whoever
+/// wants the lock to follow the toggle connects OnToggleValueChanged.
 class SeizeItem : public Component {
 public:
     void Describe(Fields& field) override;
@@ -17,10 +18,13 @@ public:
     int RaceId() const { return _raceId; }
     bool IsSeizeAll() const;
     void ChangeToggle(bool value);
+    /// Locks the count while the toggle is on.
+    void OnToggleValueChanged(bool value);
 
 private:
     void Start() override;
-    void OnToggleValueChanged(bool value);
+    /// A hidden row lets go of its toggle.
+    void OnDisable() override;
     void ChangeCount(int step);
 
     int _raceId = 0;

@@ -96,7 +96,7 @@ void UIBagPanel::SwitchTab(size_t tab) {
 
 void UIBagPanel::OnDropdownChanged(int value) {
     _curSort = value;
-    _curBagItemList = SortedItems(BagManager::Instance().GetBagItemListByItemType(_typeList), ItemOrder(value));
+    _curBagItemList = SortedItems(BagManager::Instance().GetBagItemListByItemType(_typeList), BagListOrder(value));
     _grid->Init(static_cast<int>(_curBagItemList.size()));
     Show("Go_Empty", _curBagItemList.empty());
 }

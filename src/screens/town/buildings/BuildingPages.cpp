@@ -1,7 +1,6 @@
 #include "screens/town/buildings/BuildingPages.h"
 
 #include "data/town/TownRules.h"
-#include "engine/core/Lists.h"
 #include "engine/scene/Node.h"
 #include "screens/town/buildings/BuildItem.h"
 #include "screens/town/buildings/CollectionItem.h"
@@ -9,15 +8,20 @@
 
 void BuildingPage::Init() {
     const auto record = TownRules::Record(Type);
-    const BuildingData building = record ? *record : BuildingData();
-    ShowProduction(building);
+    Show(record ? *record : BuildingData());
+}
+
+void BuildingPage::ShowWorkers(const BuildingData& building) const {
     GetNode().GetComponentInChildren<MonsterGirlItemList>(Search::IncludeInactive)->Init(building.GirlList, false, Type);
 }
 
-void WorkshopPage::ShowProduction(const BuildingData& building) {
+void WorkshopPage::Show(const BuildingData& building) {
     GetNode().GetComponentInChildren<BuildItemList>(Search::IncludeInactive)->Init(building.BuildList, Type);
+    ShowWorkers(building);
 }
 
-void GatheringPage::ShowProduction(const BuildingData& building) {
-    GetNode().GetComponentInChildren<CollectionItem>(Search::IncludeInactive)->Init(ElementOr(building.BuildList, 0));
+void GatheringPage::Show(const BuildingData& building) {
+    const bool hasSlot = !building.BuildList.empty();
+    if (hasSlot) GetNode().GetComponentInChildren<CollectionItem>(Search::IncludeInactive)->Init(building.BuildList.front());
+    if (hasSlot || Type == E_BuildingType::Bank) ShowWorkers(building);
 }

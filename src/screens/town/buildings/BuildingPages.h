@@ -6,7 +6,7 @@
 /// One building's page of the building screen: its workers, and whatever it produces.
 class BuildingPage : public Component {
 public:
-    /// Works while the page is hidden too. A building that the server has not described yet shows as empty.
+    /// Works while the page is hidden too. A building that the server has not described yet has no slots or workers.
     void Init();
 
     const E_BuildingType Type;
@@ -14,7 +14,8 @@ public:
 protected:
     explicit BuildingPage(E_BuildingType type) : Type(type) {}
 
-    virtual void ShowProduction(const BuildingData& building) = 0;
+    virtual void Show(const BuildingData& building) = 0;
+    void ShowWorkers(const BuildingData& building) const;
 };
 
 /// The page of a building that makes recipes to order.
@@ -22,15 +23,16 @@ class WorkshopPage : public BuildingPage {
 protected:
     using BuildingPage::BuildingPage;
 
-    void ShowProduction(const BuildingData& building) override;
+    void Show(const BuildingData& building) override;
 };
 
-/// The page of a building that fills a store by itself.
+/// The page of a building that fills a store by itself. Without a slot it keeps its meter as it was, and its workers
+/// too, but for the bank's.
 class GatheringPage : public BuildingPage {
 protected:
     using BuildingPage::BuildingPage;
 
-    void ShowProduction(const BuildingData& building) override;
+    void Show(const BuildingData& building) override;
 };
 
 struct SmithyPanel : WorkshopPage {

@@ -1,7 +1,6 @@
 #include "screens/town/buildings/CanteenPanel.h"
 
 #include "data/config/TownTables.h"
-#include "data/town/TownRules.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
@@ -28,7 +27,8 @@ void CanteenPanel::Awake() {
     _changeBtn->OnClick.Add(this, &CanteenPanel::OnClickChange);
 }
 
-void CanteenPanel::ShowProduction(const BuildingData& building) {
+void CanteenPanel::Show(const BuildingData& building) {
+    ShowWorkers(building);
     _data = FirstWhere(building.BuildList, [](const auto& slot) { return slot->Id > 0 && slot->State != E_BuildState::Success; });
     const CityBuffCfg* buff = _data ? CityBuffCfg::GetDataById(_data->Id) : nullptr;
     _normalRoot->SetActive(buff != nullptr);
@@ -39,8 +39,10 @@ void CanteenPanel::ShowProduction(const BuildingData& building) {
     _buffDes->Text = TextHandle::GetText(buff->res);
 }
 
+// Unlike the production slots, this is not held at zero: past the end it counts the time since, until the store's
+// next look at the canteen finishes the buff.
 void CanteenPanel::Update() {
-    if (_data) _resideTime->Text = Util::GetTimeStr(TownRules::SecondsUntil(_data->EndTime));
+    if (_data && _data->State != E_BuildState::None) _resideTime->Text = Util::GetTimeStr(_data->EndTime - Util::GetTimestamp());
 }
 
 void CanteenPanel::OnClickChange() const {

@@ -18,7 +18,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void ShowProduction(const BuildingData& building) override;
+    void Show(const BuildingData& building) override;
     void OnClickChange() const;
 
     Handle<Node> _nullRoot, _normalRoot;

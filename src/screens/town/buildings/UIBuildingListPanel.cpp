@@ -99,7 +99,7 @@ void UIBuildingListPanel::OnGetReward() {
 void UIBuildingListPanel::RefreshResolveList() { OnSortDestroy(GetUI<Dropdown>("DestroyDropdown_Sort")->Value()); }
 
 void UIBuildingListPanel::OnSortDestroy(int sort) {
-    const BagItemList pieces = SortedItems(Dismantling::SparePieces(Toggle_PlayerEquip->IsOn()), static_cast<ItemOrder>(sort));
+    const BagItemList pieces = SortedItems(Dismantling::SparePieces(Toggle_PlayerEquip->IsOn()), BagListOrder(sort));
     UIHandle::RefreshItemList(pieces, _equipItemList, GetUI<EquipmentItem>("EquipmentItem"));
     for (const Handle<EquipmentItem>& cell : _equipItemList) {
         cell->RegistClickEvent([this](EquipmentItem& item) { SelectEquipmentItem(item); });

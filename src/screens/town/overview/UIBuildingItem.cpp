@@ -102,7 +102,9 @@ void UIBuildingItem::OnDisable() {
 }
 
 void UIBuildingItem::Update() {
-    const int64_t remaining = TownRules::SecondsUntil(_endTime);
+    // A building without a slot leaves its countdown as it was.
+    if (!TownRules::IsWorkshop(Type) && !_showData) return;
+    const int64_t remaining = TownRules::SecondsUntil(_showData ? _showData->EndTime : _endTime);
     Text_ResideTime->Text = Util::GetTimeStr(remaining);
     _rootReside->SetActive(remaining > 0);
     _rootCompleted->SetActive(remaining == 0);
@@ -147,19 +149,21 @@ void UIBuildingItem::ShowLock(const FunctionUnlockCfg& rule) {
 }
 
 void UIBuildingItem::ShowProduction() {
-    auto slots = _data->BuildList;
+    const auto& slots = _data->BuildList;
+    bool ready = false;
     if (TownRules::IsWorkshop(Type)) {
         UIHandle::RefreshItemList(slots, _iconItemList, _iconItem);
-    } else if (!slots.empty()) {
-        slots.resize(1);
-        Text_BuildProgress->Text = Format("{0}/{1}", slots.front()->CurCount, slots.front()->TargetCount);
-    }
-
-    _endTime = 0;
-    bool ready = false;
-    for (const auto& slot : slots) {
-        _endTime = std::max(_endTime, slot->EndTime);
-        ready = ready || (Type != E_BuildingType::Canteen && TownRules::HasOutput(*slot));
+        _endTime = 0;
+        for (const auto& slot : slots) {
+            _endTime = std::max(_endTime, slot->EndTime);
+            ready = ready || TownRules::HasOutput(*slot);
+        }
+    } else {
+        _showData = ElementOr(slots, 0);
+        if (_showData && IsAfkBuilding()) {
+            Text_BuildProgress->Text = Format("{0}/{1}", _showData->CurCount, _showData->TargetCount);
+            ready = TownRules::HasOutput(*_showData);
+        }
     }
     for (const Handle<Node>& mark : Go_IsCanGet) mark->SetActive(ready);
     _getBtn->Interactable = IsCanGet();

@@ -77,5 +77,7 @@ private:
     /// Null while the building is locked or unknown; otherwise _cfg is the row of its level.
     std::shared_ptr<BuildingData> _data;
     const ArchitectureCfg* _cfg = nullptr;
+    /// What the countdown runs to: a workshop's last order, or the first slot of any other building.
     int64_t _endTime = 0;
+    std::shared_ptr<BuildData> _showData;
 };

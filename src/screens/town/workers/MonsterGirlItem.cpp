@@ -13,11 +13,6 @@
 #include "ui/UIManager.h"
 #include "ui/widgets/Availability.h"
 
-std::string DescribeTownTalents(const BagItem& girl) {
-    const std::string talents(Trim(TextHandle::GetGirlDes(girl)));
-    return talents.empty() ? TextHandle::GetText("没有城镇天赋") : talents;
-}
-
 void MonsterGirlItem::Describe(Fields& field) {
     field("nullRoot", _nullRoot);
     field("buildRoot", _buildRoot);
@@ -46,7 +41,7 @@ void MonsterGirlItem::Init(const std::string& uid, bool isCanChange, E_BuildingT
     _buildRoot->SetActive(girl != nullptr);
     if (!girl) return;
 
-    _desText->Text = DescribeTownTalents(*girl);
+    _desText->Text = TextHandle::GetGirlDes(*girl);
     if (const MonsterGirlCfg* cfg = MonsterGirlCfg::GetDataById(girl->BaseID)) _iconImage->Picture = Sprite::Load(cfg->Icon);
 }
 

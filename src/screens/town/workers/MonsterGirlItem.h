@@ -6,13 +6,9 @@
 #include "data/config/Enums.h"
 #include "engine/scene/Component.h"
 
-class BagItem;
 class Button;
 class Image;
 class Label;
-
-/// What a girl's talents give to the town, a line each, or a note that they give nothing.
-std::string DescribeTownTalents(const BagItem& girl);
 
 /// One workplace of a building: locked, free or taken. A tap opens the worker picker.
 class MonsterGirlItem : public Component {

@@ -6,7 +6,6 @@
 #include "engine/core/Lists.h"
 #include "framework/TextHandle.h"
 #include "net/GameClientManager.h"
-#include "screens/town/workers/MonsterGirlItem.h"
 #include "ui/items/SelectableItem.h"
 
 void UIMonsterGirlSelectPanel::AddUIListeners() {
@@ -46,7 +45,7 @@ void UIMonsterGirlSelectPanel::SelectGirl(UIMonsterIconItem* item) {
         SetSprite("Image_Icon", cfg->Avatar);
         SetText("Text_Name", TextHandle::GetText(cfg->Name));
     }
-    SetText("Text_Des", DescribeTownTalents(*item->Item()));
+    SetText("Text_Des", TextHandle::GetGirlDes(*item->Item()));
     SetText("Text_Lv", ToText(item->Lv()));
 
     const std::string& uid = item->Item()->ID;
