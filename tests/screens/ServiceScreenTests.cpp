@@ -46,7 +46,7 @@ TEST_F(ServiceScreens, AFullBagMakesOnlyTheCellsInViewAndKeepsItsPlace) {
 
     EXPECT_LE(view.Content().ChildCount(), 50);
     const auto count = BagManager::Instance().GetBagItemListByItemType(ItemType::Equip).size();
-    const Handle<Node> cell = FindWidget(Format("UIBagPanel/Item_{0}", count - 1));
+    const Handle<Node> cell = FindWidget(Format("UIBagPanel/BagItem{0}", count - 1));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetComponent<ShowBagItem>()->Item(), last);
     EXPECT_EQ(PressObstacle(*cell), std::nullopt);
