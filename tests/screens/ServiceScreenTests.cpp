@@ -151,7 +151,8 @@ TEST_F(ServiceScreens, SevenDayTabsPastTheLastDayWithQuestsAreLockedAndKeepTheir
 
     const auto isShown = [](const Handle<Node>& node) { return node->IsActive(); };
     EXPECT_THAT(Map(dots, isShown), testing::ElementsAre(false, true, false, testing::_, false, true, testing::_));
-    EXPECT_THAT(Map(panel->GetUIObjects("DayLock"), isShown), testing::ElementsAre(false, false, false, true, true, true, true));
+    EXPECT_THAT(Map(panel->GetUIObjects("DayLock"), isShown),
+                testing::ElementsAre(false, false, false, true, true, true, true));
     EXPECT_NE(PressObstacle(*FindWidget("UI7DayQuestPanel/Toggle_Day[3]")), std::nullopt);
 }
 
@@ -159,7 +160,8 @@ TEST_F(ServiceScreens, AMilestonesRewardsStayWithinTheSidesOfTheScreenOnly) {
     Play("see UILoginPanel");
     const Vec2 beyondTopRight = Screen::Size() + Vec2(100, 50);
     UIManager::Instance().OpenPanel<UIProgressRewardPanel>(
-        false, E_PanelLayer::Middle, {std::vector<std::string>{"1:10", "2:20"}, CameraHandle::ScreenPosToWorldPos(beyondTopRight)});
+        false, E_PanelLayer::Middle,
+        {std::vector<std::string>{"1:10", "2:20"}, CameraHandle::ScreenPosToWorldPos(beyondTopRight)});
     const Rect bubble = ScreenRectOf(*FindWidget("UIProgressRewardPanel/Root_Reward"));
     EXPECT_NEAR(bubble.Max.x, Screen::Width(), 0.5f);
     EXPECT_NEAR(bubble.Min.y, beyondTopRight.y, 0.5f);

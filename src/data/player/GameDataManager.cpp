@@ -3,8 +3,8 @@
 #include "data/player/GameDataManager.h"
 
 #include "data/RequiredKeys.h"
-#include "data/config/ItemTables.h"
 #include "data/config/CfgHandle.h"
+#include "data/config/ItemTables.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/quests/QuestManager.h"
