@@ -28,13 +28,16 @@ Vec2 CameraHandle::WorldPosToScreenPos(Vec2 worldPos) { return Camera::WorldToSc
 
 Vec2 CameraHandle::ScreenPosToWorldPos(Vec2 screenPos) { return Camera::ScreenToWorld(screenPos); }
 
-void CameraHandle::ClampRectOnScreen(Node& rect) {
+void CameraHandle::ClampRectOnScreen(Node& rect) { Clamp(rect, true); }
+
+void CameraHandle::ClampRectAcrossScreen(Node& rect) { Clamp(rect, false); }
+
+void CameraHandle::Clamp(Node& rect, bool upAndDown) {
     const Vec2 margin(WidthOffset, HeightOffset);
     const Rect reach = rect.LocalRect();
-    Vec2 point = WorldPosToScreenPos(rect.WorldPosition());
-    point = glm::min(point, Screen::Size() - margin - reach.Max);
-    point = glm::max(point, margin - reach.Min);
-    rect.SetWorldPosition(ScreenPosToWorldPos(point));
+    const Vec2 point = WorldPosToScreenPos(rect.WorldPosition());
+    const Vec2 clamped = glm::max(glm::min(point, Screen::Size() - margin - reach.Max), margin - reach.Min);
+    rect.SetWorldPosition(ScreenPosToWorldPos({clamped.x, upAndDown ? clamped.y : point.y}));
 }
 
 bool CameraHandle::IsOverScreenEdgeRight(Vec2 screenPos, const Node& rect, float addWidth) {

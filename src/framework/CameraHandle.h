@@ -22,10 +22,15 @@ public:
 
     /// A rectangle too large for the screen ends up against its left and bottom edges.
     static void ClampRectOnScreen(Node& rect);
+    /// The same between the left and right edges only.
+    static void ClampRectAcrossScreen(Node& rect);
     /// Both ask about the rectangle as if its pivot were at the screen point.
     static bool IsOverScreenEdgeRight(Vec2 screenPos, const Node& rect, float addWidth);
     static bool IsOverScreenEdgeDown(Vec2 screenPos, const Node& rect);
 
 protected:
     void Start() override;
+
+private:
+    static void Clamp(Node& rect, bool upAndDown);
 };

@@ -16,9 +16,10 @@ void Timer::Update(float deltaTime) {
     if (_intervalTime == 0) {
         if (_timeCount >= _totalTime) _totalTime -= _timeCount;
     } else if (_timeCount >= _intervalTime) {
-        // One interval a step at most, so a backlog is worked off gradually.
+        // One interval a step at most, so a backlog is worked off gradually. The total is spent by all that was
+        // counted, backlog included, so a timer that falls behind ends early rather than late.
+        _totalTime -= _timeCount;
         _timeCount -= _intervalTime;
-        _totalTime -= _intervalTime;
         if (_intervalAction) _intervalAction();
     }
 

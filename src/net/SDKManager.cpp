@@ -115,6 +115,8 @@ void SDKManager::LoginSuccess(const std::string& text) {
 void SDKManager::OnQVLoginSuccess(const Json& reply) {
     if (!CheckKeys(reply, "the login reply", {"token"})) return;
     Token = reply["token"].AsText();
+    // Whoever was playing before has gone, and may have been someone else.
+    GameDataManager::Instance().ForgetRole();
     if (Account().LastServerId <= 0) Account().LastServerId = FirstServerId();
     Raise(EventKey::LoginSuccess);
     GetServerList();

@@ -17,7 +17,7 @@ Json Role() {
         "item_list":[{"item_id":3,"item_count":150,"uid":"exp"},{"item_id":20,"item_count":1,"uid":"sword","equip":1}],
         "skill_list":"[{\"id\":7,\"lv\":2,\"exp\":0,\"slot\":1}]",
         "monster_girls":[{"id":970,"uid":"g1","lv":4,"exp":9,"talent":[2],"equip":["e"],
-                          "skill":[{"id":7,"lv":9},{"id":7,"lv":2}]}],
+                          "skill":[{"id":7,"lv":9},{"id":7,"lv":2},{"id":8,"lv":9}]}],
         "quest_id":1,"quest_progress":2,"team_atk":["gone",null,"g1","surplus"],"girl_dv_reward":[0,1]})");
 }
 
@@ -33,12 +33,41 @@ TEST_F(GameDataManagerTest, EnteringFillsTheStoreAndAnnouncesItInOrder) {
     EXPECT_THAT(Store().DanGettedRewardSet, ElementsAre(0, 1));
     const auto girl = Bag().GetBagItemByUniqueId("g1")->GetExternData<GirlItemData>();
     EXPECT_EQ(girl->Lv, 4);
-    EXPECT_THAT(girl->SkillList, ElementsAre(nullptr, SkillCfg::GetExact(7, 2)));
+    // A level without a row settles for the skill's first one; a pair that no row has either key of gets none.
+    EXPECT_THAT(girl->SkillList, ElementsAre(SkillCfg::GetExact(7, 1), SkillCfg::GetExact(7, 2), nullptr));
 
     EXPECT_THAT(Where(TakeEvents(), [](const std::string& event) { return event != "BagItemCountChange"; }),
                 ElementsAre("RefreshDayBoss", "RefreshPlayerLv", "RefreshPlayerLv", "RefreshCurrency", "GetNewBagItem",
                             "GetNewBagItem", "RefreshPlayerSkill", "GetNewBagItem", "RefreshQuest",
                             "RefreshGirlTeamPowerPoint", "RefreshPlayerLv"));
+}
+
+TEST_F(GameDataManagerTest, EnteringAgainKeepsWhatTheReplyDoesNotDescribe) {
+    Store().Init(Role());
+    Store().RefreshTowerData(1, {{1, 5}}, {"g1"});
+    Store().RefreshMailList({std::make_shared<MailData>()});
+    Quests().InitDayQuest({QuestFactory::CreateQuest(1, E_QuestType::Login, 0, {1})}, {1});
+    SetBuilding(E_BuildingType::Smithy, 1, {}, {Slot(1, 0, 5, Now, Now + 2)});
+    TakeRequests();
+
+    Json again = Role().Remove("dan_lv").Remove("dan_exp").Remove("dan_maxlv").Remove("pay");
+    again.Set("quest_id", 0).Set("slots", Json::Parse("[]")).Set("item_list", Json::Parse("[]"));
+    again.Set("skill_list", Json::Parse(R"([{"id":9,"lv":1}])")).Set("monster_girls", Json::Parse("[]"));
+    Store().Init(again);
+
+    EXPECT_EQ(ItemHandle::GetItemCount(Exp), 0) << "the bag starts afresh";
+    EXPECT_EQ(Store().GetSlotLv(E_SlotType::Weapon), 0);
+    EXPECT_EQ(std::tuple(Store().PlayerDanLv, Store().PlayerDanExp, Store().PlayerMaxDanLv), std::tuple(2, 30, 3));
+    EXPECT_THAT(Store().PaySet, ElementsAre(4));
+    EXPECT_EQ(Store().GetAllSkillDataList().size(), 2u);
+    EXPECT_NE(Store().GetPlayerEquipmentBySlotType(E_SlotType::Weapon), nullptr);
+    EXPECT_EQ(Store().TowerMaxLayerDict.at(1), 5);
+    EXPECT_EQ(Store().MailList.size(), 1u);
+    EXPECT_EQ(Quests().CurQuest->Id, 1);
+    EXPECT_EQ(Quests().DayQuestList.size(), 1u);
+    EXPECT_EQ(Store().GetBuildingData(1)->Lv, 1);
+    RunFor(3);
+    EXPECT_THAT(TakeRequests(), ElementsAre("/town/info")) << "the slot's timer still runs";
 }
 
 TEST_F(GameDataManagerTest, AnotherRoleInheritsOnlyTheNotices) {
@@ -50,6 +79,7 @@ TEST_F(GameDataManagerTest, AnotherRoleInheritsOnlyTheNotices) {
     SetBuilding(E_BuildingType::Smithy, 1, {}, {Slot(1, 0, 5, Now, Now + 2)});
     const auto heldByAScreen = Store().GetBuildingData(1)->BuildList;
 
+    Store().ForgetRole();
     Store().Init(Json::Parse(R"({"role_id":"r2","boss_time":1800009000})"));
 
     EXPECT_EQ(Store().PlayerLv, 1);

@@ -138,6 +138,7 @@ TEST_F(QuestTest, AnUnusableRowLeavesNoMainQuest) {
         EXPECT_EQ(Quests().CurType(), None) << id;
         EXPECT_EQ(TakeAnnouncements(), 1);
     }
+    EXPECT_TRUE(Logged("Can't find data by Id:99"));
 }
 
 TEST_F(QuestTest, OnlyAFinishedQuestIsMarkedClaimed) {

@@ -31,6 +31,7 @@ TEST_F(TownTest, EachBuildingTimesItsSlotsInItsOwnWay) {
         {"whole cycles", Bank, 0, Slot(0, 0, 0), 120, Now + 240, State::Running},
         {"a part of a cycle", Bank, 1, Slot(0, 10, 0), 120, Now + 360, State::Running_CanGet},
         {"full", Bank, 0, Slot(0, 20, 99), 120, Now + 240, State::Success},
+        {"a yield past the integers", TimberMill, 0, Slot(0, 0, 0), 60, Now + 60, State::Running},
         {"no rows", Quarry, 0, Slot(0, 0, 0), 0, 0, State::None},
     };
 
@@ -42,6 +43,7 @@ TEST_F(TownTest, EachBuildingTimesItsSlotsInItsOwnWay) {
         EXPECT_EQ(slot.EndTime, each.End);
         EXPECT_EQ(slot.State, each.Expected);
     }
+    EXPECT_EQ(Store().GetBuildingData(static_cast<int>(TimberMill))->BuildList.at(0)->GetBuildStepCount(), INT32_MAX);
 }
 
 TEST_F(TownTest, ARefreshKeepsTheRecordAndReplacesItsTimers) {

@@ -16,7 +16,7 @@ protected:
     std::string Notes;
 };
 
-TEST_F(TimerManagerTest, AnIntervalTimerSpendsExactlyItsTotal) {
+TEST_F(TimerManagerTest, AnIntervalTimerSpendsAllThatItCountedAtEachInterval) {
     Timers().AddListener(nullptr, 0.75f, 0.25f, Note('i'), Note('E'));
     Timers().AddListener(nullptr, 0.35f, Note('o'));
 
@@ -25,6 +25,13 @@ TEST_F(TimerManagerTest, AnIntervalTimerSpendsExactlyItsTotal) {
     RunFor(2);
     EXPECT_EQ(Notes, "ioiiE");
     EXPECT_EQ(Timers().Count(), 0u);
+
+    // A backlog counts in full against the total, though its intervals still come one a step.
+    Notes.clear();
+    Timer late(1, 0.25f, false, Note('i'), Note('E'));
+    late.Update(0.6f);
+    late.Update(0.1f);
+    EXPECT_EQ(Notes, "iiE");
 }
 
 TEST_F(TimerManagerTest, ALoopFiresOncePerStepAtMostUntilItIsStopped) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/items/ItemHandle.h"
+#include "data/player/GameDataManager.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
 #include "engine/io/Files.h"
@@ -144,6 +146,8 @@ TEST_F(Login, ARefusedLogoutStillLeavesNothingForTheNextRole) {
     const auto names = Map(UIManager::Instance().OpenPanels(), [](auto& panel) { return panel->GetNode().Name; });
     EXPECT_THAT(names, ElementsAre("UISystemSmallTipPanel", "UILoginPanel"));
     EXPECT_EQ(Server.Asked(), "");
+    EXPECT_EQ(GameDataManager::Instance().PlayerId, "");
+    EXPECT_EQ(ItemHandle::GetItemCount(1), 0);
 }
 
 TEST(RoleName, IsWeighedByScriptAndCase) {

@@ -4,16 +4,23 @@
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/player/GameDataManager.h"
+#include "data/quests/QuestFactory.h"
 #include "data/quests/QuestManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Screen.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/ActionManager.h"
+#include "framework/CameraHandle.h"
+#include "framework/EventKey.h"
 #include "framework/SaveData.h"
 #include "framework/Util.h"
 #include "screens/service/bag/UIBagPanel.h"
 #include "screens/service/chat/ChatPanel.h"
+#include "screens/service/quests/UI7DayQuestPanel.h"
+#include "screens/service/quests/UIProgressRewardPanel.h"
 #include "screens/service/tips/UIItemTipsPanel.h"
 #include "support/GameTest.h"
 
@@ -46,7 +53,7 @@ TEST_F(ServiceScreens, AFullBagMakesOnlyTheCellsInViewAndKeepsItsPlace) {
 
     EXPECT_LE(view.Content().ChildCount(), 50);
     const auto count = BagManager::Instance().GetBagItemListByItemType(ItemType::Equip).size();
-    const Handle<Node> cell = FindWidget(Format("UIBagPanel/Item_{0}", count - 1));
+    const Handle<Node> cell = FindWidget(Format("UIBagPanel/BagItem{0}", count - 1));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->GetComponent<ShowBagItem>()->Item(), last);
     EXPECT_EQ(PressObstacle(*cell), std::nullopt);
@@ -115,6 +122,49 @@ TEST_F(ServiceScreens, TheChatSendsNoBlankLineAndClearsTheFieldForAnyOther) {
     ChatPanel::Instance().Chat(" 早上好 ");
     EXPECT_EQ(field.Text(), "");
     Play("see UILevelPanel/ChatContentItem 小苔： 早上好 ");
+}
+
+TEST_F(ServiceScreens, AQuestWithNowhereToGoStillOffersItsJumpAndClosesTheQuests) {
+    Enter();
+    DailyTaskCfg::ResetData();
+    DailyTaskCfg::LoadCfgByString(R"([{"Id": 1, "Res": "随便走走", "Reward": "1:10", "Skip": 0}])");
+    QuestManager::Instance().InitDayQuest({QuestFactory::CreateQuest(1, E_QuestType::KillMonster, 0, {5})}, {});
+    Play("open UIDayQuestPanel\n tap UIDayQuestPanel/DayQuestItem0/Button_Jump\n gone UIDayQuestPanel");
+}
+
+TEST_F(ServiceScreens, SevenDayTabsPastTheLastDayWithQuestsAreLockedAndKeepTheirDots) {
+    Enter();
+    const auto& rows = NewPlayerTaskCfg::AllData();
+    OrderedMap<int, QuestList> days;
+    for (int day = 1; day <= 3; ++day) {
+        const int done = day == 2 ? 1 : 0;
+        days[day] = {QuestFactory::CreateQuest(rows.at(day)->Id, E_QuestType::KillMonster, done, {1})};
+    }
+    QuestManager::Instance().InitNewPlayerQuestList(days, {}, Util::GetTimestamp() + 3600);
+    Play("open UI7DayQuestPanel");
+    const auto panel = UIManager::Instance().GetPanel<UI7DayQuestPanel>();
+    const std::vector<Handle<Node>> dots = panel->GetUIObjects("RedPoint");
+    ASSERT_EQ(dots.size(), 7u);
+    dots[4]->SetActive(false);
+    dots[5]->SetActive(true);
+    ActionManager::Instance().Invoke(EventKey::Refresh7DayQuestProgress);
+
+    const auto isShown = [](const Handle<Node>& node) { return node->IsActive(); };
+    EXPECT_THAT(Map(dots, isShown), testing::ElementsAre(false, true, false, testing::_, false, true, testing::_));
+    EXPECT_THAT(Map(panel->GetUIObjects("DayLock"), isShown),
+                testing::ElementsAre(false, false, false, true, true, true, true));
+    EXPECT_NE(PressObstacle(*FindWidget("UI7DayQuestPanel/Toggle_Day[3]")), std::nullopt);
+}
+
+TEST_F(ServiceScreens, AMilestonesRewardsStayWithinTheSidesOfTheScreenOnly) {
+    Play("see UILoginPanel");
+    const Vec2 beyondTopRight = Screen::Size() + Vec2(100, 50);
+    UIManager::Instance().OpenPanel<UIProgressRewardPanel>(
+        false, E_PanelLayer::Middle,
+        {std::vector<std::string>{"1:10", "2:20"}, CameraHandle::ScreenPosToWorldPos(beyondTopRight)});
+    const Rect bubble = ScreenRectOf(*FindWidget("UIProgressRewardPanel/Root_Reward"));
+    EXPECT_NEAR(bubble.Max.x, Screen::Width(), 0.5f);
+    EXPECT_NEAR(bubble.Min.y, beyondTopRight.y, 0.5f);
 }
 
 TEST_F(ServiceScreens, TheBackKeyRefusesTheAgreement) {

@@ -1,5 +1,6 @@
 #include "app/registry/Registry.h"
 #include "engine/widgets/Pointer.h"
+#include "engine/widgets/ScrollView.h"
 #include "support/PointerTest.h"
 #include "ui/widgets/LongClickButton.h"
 #include "ui/widgets/SpecialScrollRect.h"
@@ -147,6 +148,28 @@ TEST_F(InputWidgets, ARecyclingListAlsoRunsSideways) {
     Drag(On("X"), {-280, 0});
     EXPECT_THAT(ShownIndices(), ElementsAre(4, 5, 6, 7, 8, 9));
     EXPECT_EQ(At("Item_9").LocalPosition(), Vec2(440, -55));
+}
+
+TEST_F(InputWidgets, ARecyclingListHandsBothSwitchesOnAndLaysOutNothingWithNeither) {
+    Show(R"(<UIScrollRect name="Both" size="200 105" horizontal="true" grid="3 2" cellSize="100 50">
+              <Node name="Content"><Node pivot="top-left"/></Node>
+            </UIScrollRect>
+            <UIScrollRect name="Neither" size="200 105" vertical="false" grid="3 2" cellSize="100 50">
+              <Node name="Content"><Node pivot="top-left"/></Node>
+            </UIScrollRect>)");
+    const auto switches = [](const char* list) {
+        const ScrollView& view = Get<ScrollView>(list);
+        return std::pair(view.Horizontal, view.Vertical);
+    };
+    EXPECT_EQ(switches("Both"), std::pair(true, true));
+    EXPECT_EQ(switches("Neither"), std::pair(false, false));
+
+    UIScrollRect& neither = Get<UIScrollRect>("Neither");
+    neither.Init(20);
+    Node& content = neither.ScrollRect()->Content();
+    EXPECT_EQ(content.Size(), Vec2(0));
+    ASSERT_EQ(content.ChildCount(), 6);
+    for (const auto& cell : content.Children()) EXPECT_EQ(cell->LocalPosition(), Vec2(0)) << cell->Name;
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ BagTimes TimeBag(int pieces, int strokes) {
     Play(game, "include steps/newcomer.drive");
     FillBag(game, pieces);
     BagTimes times;
-    times.Opening = TimeTap(game, "UILevelPanel/Button_Bag", "UIBagPanel/Item_0");
-    times.Tab = TimeTap(game, "UIBagPanel/Toggle[装备]", "UIBagPanel/Item_0/Text_Lv");
+    times.Opening = TimeTap(game, "UILevelPanel/Button_Bag", "UIBagPanel/BagItem0");
+    times.Tab = TimeTap(game, "UIBagPanel/Toggle[装备]", "UIBagPanel/BagItem0/Text_Lv");
     game.Run(0.5);
     times.Scrolling = TimeScrolling(game, strokes);
     return times;

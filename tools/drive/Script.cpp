@@ -85,7 +85,12 @@ void Script::Run(std::string_view text, const std::filesystem::path& file) {
 
 void Script::Execute(Line line, double patience, const std::filesystem::path& folder) {
     const std::string verb = line.Word();
-    if (verb == "tap") return _finger.Tap(AwaitPressable(line.Word(), patience));
+    if (verb == "tap") {
+        const std::string path = line.Word();
+        // Off the centre, for a shade whose middle lies under the popup that it belongs to.
+        const Vec2 offset = line.Rest().empty() ? Vec2() : Vec2{line.Number(), line.Number()};
+        return _finger.Tap(AwaitPressable(path, patience, offset));
+    }
     if (verb == "reveal") return Reveal(line.Word(), patience);
     if (verb == "back") return _finger.Back();
     if (verb == "enter") return _finger.Enter();
@@ -127,13 +132,13 @@ void Script::Execute(Line line, double patience, const std::filesystem::path& fo
     }
 }
 
-Vec2 Script::AwaitPressable(const std::string& path, double patience) {
+Vec2 Script::AwaitPressable(const std::string& path, double patience, Vec2 offset) {
     std::optional<std::string> obstacle;
     Vec2 center(-1);
     const auto isPressable = [&] {
         const Handle<Node> widget = FindWidget(path);
-        obstacle = widget ? PressObstacle(*widget) : "does not show";
-        const Vec2 before = std::exchange(center, widget ? ScreenRectOf(*widget).Center() : Vec2(-1));
+        obstacle = widget ? PressObstacle(*widget, offset) : "does not show";
+        const Vec2 before = std::exchange(center, widget ? ScreenRectOf(*widget).Center() + offset : Vec2(-1));
         if (!obstacle && glm::distance(before, center) > 2) obstacle = "keeps moving";
         return !obstacle;
     };

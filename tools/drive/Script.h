@@ -31,7 +31,7 @@ private:
     void Execute(Line line, double patience, const std::filesystem::path& folder);
     /// Runs the game until the condition holds, for that long at most, or for less once a request has been spoiled.
     bool Await(const std::function<bool()>& condition, double patience);
-    Vec2 AwaitPressable(const std::string& path, double patience);
+    Vec2 AwaitPressable(const std::string& path, double patience, Vec2 offset = {});
     void AwaitShown(const std::string& path, const std::string& text, bool shown, double patience);
     void Reveal(const std::string& path, double patience);
     /// Waits until every control of the screens in front is within reach, and names those screens.

@@ -122,8 +122,8 @@ Rect ScreenRectOf(const Node& node) {
     return {Camera::WorldToScreen(world.Min), Camera::WorldToScreen(world.Max)};
 }
 
-std::optional<std::string> PressObstacle(const Node& node) {
-    const Vec2 center = ScreenRectOf(node).Center();
+std::optional<std::string> PressObstacle(const Node& node, Vec2 offset) {
+    const Vec2 center = ScreenRectOf(node).Center() + offset;
     if (!Screen::Bounds().Contains(center)) return "is off the screen";
     if (IsOnClosingScreen(node)) return "is on a screen that is closing";
 

@@ -17,8 +17,8 @@ std::string TextOf(const Node& node);
 
 Rect ScreenRectOf(const Node& node);
 
-/// Why a press at the node's centre would not work now; nothing if it would.
-std::optional<std::string> PressObstacle(const Node& node);
+/// Why a press at the node's centre, moved by that many screen units, would not work now; nothing if it would.
+std::optional<std::string> PressObstacle(const Node& node, Vec2 offset = {});
 
 /// The open screens with controls on them, from the foremost down to where those take presses all over the window
 /// (a popup over its shade, a page between the bars of the main screen), or to a tip. Overlays without controls, such

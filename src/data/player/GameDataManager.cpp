@@ -3,8 +3,8 @@
 #include "data/player/GameDataManager.h"
 
 #include "data/RequiredKeys.h"
+#include "data/config/CfgHandle.h"
 #include "data/config/ItemTables.h"
-#include "data/config/SkillTables.h"
 #include "data/items/BagManager.h"
 #include "data/items/ItemHandle.h"
 #include "data/quests/QuestManager.h"
@@ -19,10 +19,11 @@ void GameDataManager::Init(const Json& role) {
               {"role_id", "role_name", "avatar_id", "chapter_max", "level_max", "girl_maxcount", "boss_count",
                "boss_time", "slots", "item_list", "skill_list", "monster_girls", "quest_id", "quest_progress",
                "team_atk", "girl_dv_reward"});
-    ResetRole();
+    BagManager::Instance().Init();
     ReadProfile(role);
     RefreshDayBoss(role["boss_count"].AsInt(), role["boss_time"].AsLong());
 
+    _slotLvDict = {};
     for (const Json& slot : role["slots"].Elements()) ReadSlotLv(slot);
     for (const Json& item : role["item_list"].Elements()) ItemHandle::AddNewBagItem(ItemHandle::CreateNewBagItem(item));
     InitSkillList(role["skill_list"], false);
@@ -36,8 +37,9 @@ void GameDataManager::Init(const Json& role) {
     RefreshDanRewardGetted(role["girl_dv_reward"]);
 }
 
-void GameDataManager::ResetRole() {
+void GameDataManager::ForgetRole() {
     for (const auto& [id, building] : _buildingDataDict) building->ClearSlots();
+    TimerManager::RemoveListener(_dayBossTimer);
     TimerManager::RemoveListener(_girlChallengeTimer);
     static_cast<RoleState&>(*this) = RoleState();
     BagManager::Instance().Init();
@@ -47,12 +49,19 @@ void GameDataManager::ResetRole() {
 void GameDataManager::ReadProfile(const Json& role) {
     PlayerId = role["role_id"].AsText();
     PlayerName = role["role_name"].AsText();
-    if (!role.Has("dan_lv")) Console::Error("/role/info 数据缺失，参数[dan_lv][dan_exp][dan_maxlv] 等待后端添加");
-    PlayerDanLv = role["dan_lv"].AsInt();
-    PlayerDanExp = role["dan_exp"].AsInt();
-    PlayerMaxDanLv = role["dan_maxlv"].AsInt();
-    if (!role.Has("pay")) Console::Error("/role/info 数据缺失，参数[pay] 等待后端添加");
-    for (const int product : role["pay"].AsIntList()) PaySet.insert(product);
+    if (role.Has("dan_lv")) {
+        PlayerDanLv = role["dan_lv"].AsInt();
+        PlayerDanExp = role["dan_exp"].AsInt();
+        PlayerMaxDanLv = role["dan_maxlv"].AsInt();
+    } else {
+        Console::Error("/role/info 数据缺失，参数[dan_lv][dan_exp][dan_maxlv] 等待后端添加");
+    }
+    if (role.Has("pay")) {
+        const std::vector<int> products = role["pay"].AsIntList();
+        PaySet = {products.begin(), products.end()};
+    } else {
+        Console::Error("/role/info 数据缺失，参数[pay] 等待后端添加");
+    }
     AvatarId = role["avatar_id"].AsInt();
     MaxChapter = role["chapter_max"].AsInt();
     MaxLevel = role["level_max"].AsInt();
@@ -75,7 +84,7 @@ BagItemPtr GameDataManager::CreateGirlItem(const Json& girl) {
     if (!level) Console::Error("魔物娘等级错误:{0}", girl["lv"].AsText());
 
     const auto skillRow = [](const Json& skill) {
-        return SkillCfg::GetExact(skill["id"].AsInt(), skill["lv"].AsInt());
+        return CfgHandle::GetSkillCfg(skill["id"].AsInt(), skill["lv"].AsInt());
     };
     auto item = std::make_shared<BagItem>(girl["id"].AsInt(), girl["uid"].AsText(), ItemType::MonsterGirl);
     item->ChangeExternData(GirlItemData{.Lv = level.value_or(1),

@@ -22,8 +22,12 @@ class GameDataManager : public Singleton<GameDataManager>, public RoleState {
 public:
     std::vector<NoticeData> NoticeList;
 
-    /// Starts afresh from the role information sent on entering the game.
+    /// Reads the role information sent on entering the game. The bag and the slot levels start afresh; what the
+    /// reply does not describe, such as the town, mail, the shop, the arena and the tower, stays until the replies
+    /// asked for next replace it.
     void Init(const Json& role);
+    /// Drops all that belongs to the role, so that none of it shows to the next one.
+    void ForgetRole();
     /// A girl of count 1 that is in no bag yet; null (and logged) for an object that names no known girl.
     static BagItemPtr CreateGirlItem(const Json& girl);
 
@@ -79,7 +83,6 @@ public:
     std::shared_ptr<ShopData> GetShopDataById(int id) const;
 
 private:
-    void ResetRole();
     void ReadProfile(const Json& role);
     void ReadSlotLv(const Json& slot);
     /// Empties the places of girls who are not in the bag, and tells whether there were any.

@@ -18,7 +18,7 @@
 #include "data/town/TownAttributes.h"
 #include "engine/core/OrderedMap.h"
 
-/// Everything in the store that belongs to one role, and so starts afresh at each entry into the game.
+/// Everything in the store that belongs to one role, and so goes when the role leaves.
 /// Times are Unix seconds; teams hold girls' unique ids by place, "" for an empty one.
 struct RoleState {
     std::string PlayerId;

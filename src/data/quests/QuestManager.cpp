@@ -57,7 +57,7 @@ void QuestManager::RecordQuest(E_QuestType type, const std::vector<int>& valueLi
 void QuestManager::InitCurQuest(int questId, int progress) {
     if (progress <= 0) progress = SaveData::Instance().GetQuestProgress(questId);
     // An id without a row is how the server says that the line is finished.
-    const TaskCfg* row = TaskCfg::HasData(questId) ? TaskCfg::GetDataById(questId) : nullptr;
+    const TaskCfg* row = TaskCfg::GetDataById(questId);
     CurQuest = row ? QuestFactory::CreateQuest(questId, static_cast<E_QuestType>(row->Type), progress, row->TypeValue)
                    : nullptr;
     ActionManager::Instance().Invoke(EventKey::RefreshQuest);

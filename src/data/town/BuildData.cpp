@@ -103,7 +103,8 @@ const ArcAFKCfg* BuildData::GatheringCfg() const {
 
 int BuildData::GetBuildStepCount() const {
     const ArcAFKCfg* cfg = GatheringCfg();
-    return cfg ? std::accumulate(cfg->ProductNumber.begin(), cfg->ProductNumber.end(), 0) : 0;
+    if (!cfg) return 0;
+    return std::accumulate(cfg->ProductNumber.begin(), cfg->ProductNumber.end(), 0, SaturatingAdd<int>);
 }
 
 void BuildData::CancelBuild() { TimerManager::RemoveListener(_timer); }

@@ -88,6 +88,7 @@ void ReturnToLogin() {
         if (!stays && Contains(screens.OpenPanels(), panel)) screens.ClosePanel(panel, false);
     }
     BattleManager::Instance().Dispose();
+    GameDataManager::Instance().ForgetRole();
     Raise(EventKey::Logout);
 }
 

@@ -63,13 +63,14 @@ Handle<ScrollView> UIScrollRect::ScrollRect() const { return GetNode().GetOrAddC
 void UIScrollRect::Awake() {
     const Handle<ScrollView> view = ScrollRect();
     view->Horizontal = Horizontal;
-    view->Vertical = Vertical && !Horizontal;
+    view->Vertical = Vertical;
     view->OnValueChanged.Add(this, &UIScrollRect::OnScrollRectChange);
 }
 
 int UIScrollRect::CellsPerLine() const { return static_cast<int>(Grid[1 - Axis()]); }
 
 int UIScrollRect::FirstIndex() const {
+    if (!Scrolls()) return 0;
     const Node& content = ScrollRect()->Content();
     const int axis = Axis();
     const float scrolled = Horizontal ? -content.AnchoredPosition().x : content.AnchoredPosition().y;
@@ -82,7 +83,7 @@ int UIScrollRect::FirstIndex() const {
 void UIScrollRect::SizeContent(Node& content) const {
     Vec2 cells(CellsPerLine());
     cells[Axis()] = static_cast<float>((m_TotalCount + CellsPerLine() - 1) / CellsPerLine());
-    const Vec2 size = glm::max(glm::trunc(CellSize * cells + Spacing * (cells - 1.0f)), 0.0f);
+    const Vec2 size = Scrolls() ? glm::max(glm::trunc(CellSize * cells + Spacing * (cells - 1.0f)), 0.0f) : Vec2(0);
     const Vec2 anchor = Horizontal ? Vec2(0, 0.5f) : Vec2(0.5f, 1);
     const Vec2 corner = Horizontal ? Vec2(0, size.y / 2) : Vec2(-size.x / 2, 0);
     content.SetPlacement({.AnchorMin = anchor, .AnchorMax = anchor, .Pivot{0, 1}, .Position = corner, .SizeDelta = size});
@@ -92,6 +93,7 @@ void UIScrollRect::Place(Node& cell, int index) {
     m_ItemIndexDic[index] = &cell;
     Vec2 slot(index % CellsPerLine());
     slot[Axis()] = static_cast<float>(index / CellsPerLine());
+    if (!Scrolls()) slot = Vec2(0);
     const Vec2 topLeft = slot * (CellSize + Spacing) * Vec2(1, -1);
     const Vec2 pivot = cell.Pivot();
     cell.SetPlacement({.AnchorMin{0, 1},

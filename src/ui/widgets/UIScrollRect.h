@@ -20,7 +20,8 @@ public:
     void OnScrollRectChange();
     Handle<ScrollView> ScrollRect() const;
 
-    /// Wins over Vertical.
+    /// Wins over Vertical in the layout; the scroll view takes both. With neither, every cell lies at the start of
+    /// an empty content.
     bool Horizontal = false;
     bool Vertical = true;
     /// The pool's columns and rows. It needs two lines more than the tallest window shows.
@@ -33,6 +34,7 @@ public:
 private:
     void Awake() override;
 
+    bool Scrolls() const { return Horizontal || Vertical; }
     /// 0 is x and 1 is y.
     int Axis() const { return Horizontal ? 0 : 1; }
     int CellsPerLine() const;

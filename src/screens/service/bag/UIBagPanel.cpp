@@ -4,6 +4,7 @@
 #include "data/items/BagManager.h"
 #include "data/items/ItemOrder.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -113,7 +114,9 @@ void UIBagPanel::OnBagItemCountChange(const Args& args) {
     _grid->OnScrollRectChange();
 }
 
+// Like every cloned row, a cell is named after its template row and the entry that it shows.
 void UIBagPanel::FillCell(Node& cell, int index) const {
+    cell.Name = Format("BagItem{0}", index);
     ShowBagItem& item = *cell.GetComponent<ShowBagItem>();
     item.Init(_curBagItemList.at(index));
     item.RegistClickEvent(OnClickItem);

@@ -41,7 +41,7 @@ void ChatPanel::ResponeChat(E_ChatType chatType, bool isOwner, const std::string
 void ChatPanel::Start() {
     _extendBtn->OnClick.Add(this, &ChatPanel::OnClickExtendBtn);
     _sendBtn->OnClick.Add(this, [this] { Chat(); });
-    _chatContentField->OnSubmit.Add(this, [this](const std::string& content) { Chat(content); });
+    _chatContentField->OnEndEdit.Add(this, [this](const std::string& content) { Chat(content); });
     _chatItem->SetActive(false);
     SocketManager::Instance().RegistChatCallback([self = Handle(this)](const auto&... line) {
         if (self) self->ResponeChat(line...);

@@ -1,6 +1,5 @@
 #include "screens/service/quests/QuestRows.h"
 
-#include "data/config/GeneralTables.h"
 #include "data/items/ItemHandle.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/Fields.h"
@@ -14,7 +13,6 @@
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/items/RewardItem.h"
-#include "ui/widgets/Availability.h"
 #include "ui/widgets/UIAction.h"
 
 void DayQuestItem::Describe(Fields& field) {
@@ -41,8 +39,6 @@ void DayQuestItem::OnInit(const Data& data) {
 
     const bool isClaimed = quest.IsSuccess() && quest.IsGetedReward;
     _jumpBtn->SetActive(!quest.IsSuccess());
-    // Some quests, such as logging in, have no place to go to.
-    SetAvailable(_jumpBtn, SkipCfg::HasData(data.Skip));
     _getBtn->SetActive(quest.CanClaim());
     _successText->SetActive(isClaimed);
     _successMask->SetActive(isClaimed);

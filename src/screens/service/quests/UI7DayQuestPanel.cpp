@@ -57,6 +57,8 @@ void UI7DayQuestPanel::RefreshQuestList() {
 }
 
 void UI7DayQuestPanel::RefreshHint() const {
-    for (int day = 1; const Handle<Node>& dot : _redPointList) dot->SetActive(Waiting::NewPlayerReward(day++));
+    // Days beyond the last one with quests keep their dots as they are.
+    const int days = std::min(QuestManager::Instance().MaxDay(), static_cast<int>(_redPointList.size()));
+    for (int day = 1; day <= days; ++day) _redPointList[day - 1]->SetActive(Waiting::NewPlayerReward(day));
     SetCanGetAll(std::ranges::any_of(QuestManager::Instance().GetTotalNewPlayerQuest(), &Quest::CanClaim));
 }

@@ -12,5 +12,5 @@ void UIProgressRewardPanel::OnOpen(const Args& args) {
     bubble.SetWorldPosition(args.Require<Vec2>(1));
     UIHandle::RefreshItemList(rewards, _itemList, GetUI<RewardItem>("RewardItem"));
     Layout::Rebuild(bubble);
-    CameraHandle::ClampRectOnScreen(bubble);
+    CameraHandle::ClampRectAcrossScreen(bubble);
 }

@@ -5,7 +5,7 @@
 #include "ui/TipHandle.h"
 
 void UIRewardCodePanel::AddUIListeners() {
-    CloseOn({"Image_BG", "Button_Close"});
+    CloseOn({"Image_BG"});
     OnClick("Button_Enter", &UIRewardCodePanel::SendCode);
 }
 
