@@ -163,4 +163,19 @@ TEST_F(SkillTest, AShakeJoltsTheCameraItsCountOfTimesBackAndForthAtRandom) {
     EXPECT_EQ(offsets.back(), Vec2());
 }
 
+TEST_F(SkillTest, BulletsAndEffectsOutliveTheirFightButSpareTheNext) {
+    BulletCfg::LoadCfgByString(R"([{"Id": 1, "Name": "Wave", "Type": 2, "FlySpeed": 1, "LifeCycle": 1, "AllHitNum": 9,
+                                    "DamageNum": 9}, {"Id": 2, "Name": "Arrow", "Type": 1, "FlySpeed": 1, "LifeCycle": 1}])");
+    for (const int bullet : {1, 2}) BulletManager::Instance().CreateBullet({Hero(), Monster(), {10}}, bullet, {});
+    EffectManager::Instance().CreateEffect("Halo", {}, 1000);
+    Fight(20);
+    CharacterManager::Instance().Dispose();
+    const CharacterPtr next = Monster();
+    Fight(500);
+    EXPECT_TRUE(Scene::Find("Wave") && Scene::Find("Arrow") && Scene::Find("Halo"));
+    EXPECT_EQ(Lost(next), 0);
+    Fight(500);
+    EXPECT_FALSE(Scene::Find("Wave") || Scene::Find("Arrow") || Scene::Find("Halo"));
+}
+
 }  // namespace

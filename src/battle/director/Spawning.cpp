@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "battle/bullets/BulletManager.h"
 #include "battle/director/BattleManager.h"
 #include "battle/director/Equipment.h"
-#include "battle/effects/EffectManager.h"
 #include "battle/fighters/Character.h"
 #include "battle/fighters/CharacterManager.h"
 #include "battle/skills/SkillFactory.h"
@@ -48,10 +46,9 @@ CharacterPtr CreateGirl(const BagItem& item, const BagItemList& equipment, E_Cha
 
 }  // namespace
 
+// Bullets and effects in flight are left to play out.
 void BattleManager::DestroyEnemys() {
-    BulletManager::Instance().Dispose();
     CharacterManager::Instance().Dispose();
-    EffectManager::Instance().Dispose();
     _player = nullptr;
     _atkTeam.clear();
     _enemyList.clear();
