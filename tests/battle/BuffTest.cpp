@@ -21,7 +21,9 @@ struct BuffTest : BattleTest {
 };
 
 TEST_F(BuffTest, DamageOverTimeTicksStacksAndBooms) {
-    BuffCfg::LoadCfgByString(R"([{"Id": 1, "BuffType": 1, "Stacking": 2, "Time": 5000, "FormulaList": "Owner:Attr=6"}])");
+    BuffCfg::LoadCfgByString(R"([{"Id": 1, "BuffType": 1, "Stacking": 2, "Time": 5000, "FormulaList": "Owner:Attr=6"},
+        {"Id": 2, "BuffType": 1, "Time": 0, "FormulaList": "100"}, {"Id": 3, "BuffType": 1, "Time": -1, "FormulaList": "100"},
+        {"Id": 4, "BuffType": 4, "Time": 0, "FormulaList": "100"}])");
     Mount(1);
     Fight(6000);
     EXPECT_EQ(Lost(Carrier), 100);
@@ -33,6 +35,10 @@ TEST_F(BuffTest, DamageOverTimeTicksStacksAndBooms) {
     buff->Boom(0.5f);
     EXPECT_EQ(Lost(Carrier), 240);
     EXPECT_FALSE(Carrier->GetBuff(1));
+
+    // Without a whole second of life they are worth nothing, and a hit costs at least 1.
+    for (const int id : {2, 3, 4}) Mount(id)->Boom(1);
+    EXPECT_EQ(Lost(Carrier), 242);
 }
 
 TEST_F(BuffTest, ModifiersComeAndGoWithTheirBuffs) {
@@ -111,7 +117,6 @@ TEST_F(BuffTest, FaultyRowsMountWithoutEffect) {
         EXPECT_TRUE(BuffHandle::MountBuff(id, nullptr, nullptr)) << id;
         EXPECT_TRUE(Mount(id)) << id;
     }
-    Carrier->GetBuff(1)->Boom(1);
     Fight(2000);
     EXPECT_EQ(Lost(Carrier), 500);
     EXPECT_EQ(Attack(), 100);

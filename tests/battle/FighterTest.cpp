@@ -1,7 +1,9 @@
 #include <climits>
 
+#include "battle/director/BattleManager.h"
 #include "battle/fighters/BattleHandle.h"
 #include "battle/fighters/FighterModel.h"
+#include "data/config/CfgManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "support/BattleTest.h"
@@ -68,6 +70,33 @@ TEST_F(FighterTest, AttackSpeedSetsThePaceAndWithoutItThereIsNoAttack) {
     Fight(20);
     EXPECT_EQ(Lost(unarmed), 20);
     EXPECT_EQ(Lost(idle), 0);
+}
+
+TEST_F(FighterTest, TheShippedBoundsKeepAStackedFighterAttackingAndKillable) {
+    CfgManager::Instance().Init();
+    SkillCfg::LoadCfgByString(R"([{"Group_Id": 1, "Group_Lv": 1, "TriggerType": 2, "Time": 200, "SkillProcessGroup": 1}])");
+    SkillProcessGroupCfg::LoadCfgByString(R"([{"Id": 1, "IsUseSkillSeekTargets": 1, "StringValue1": "100", "DamageEffectType": 1}])");
+    const auto fighter = [&](E_CharacterType side, Vec2 position) {
+        const CharacterPtr fighter = Add(side, position, {}, {"1:1"});
+        fighter->InitAttr(BattleManager::GetAttrByAttrSetId(1, 1));
+        return fighter;
+    };
+    using enum Modifier::E_ModifierType;
+    const std::tuple<E_AttributeType, float, Modifier::E_ModifierType> piles[] = {
+        {AttackSpeed, -10, AddValue}, {AttackSpeed, -5, MutipleValue},
+        {PhysicalDamageReduction, 5, AddValue}, {FireDamageReduction, 5, BaseValue},
+    };
+    for (const auto& [type, amount, kind] : piles) {
+        CharacterManager::Instance().Dispose();
+        const CharacterPtr stacked = fighter(E_CharacterType::Hero, {-1, 3}), foe = fighter(E_CharacterType::Monster, {1, 3});
+        stacked->AddAttributeModifier(type, std::make_shared<Modifier>(amount, kind));
+        stacked->AddAttributeModifier(ReturnBloodEvery5Seconds, std::make_shared<Modifier>(20, AddValue));
+        foe->AddAttributeModifier(Hp_Max, std::make_shared<Modifier>(1e6f, AddValue));
+        Start();
+        Fight(60000);
+        EXPECT_GT(Lost(foe), 0) << NameOf(type);
+        EXPECT_TRUE(stacked->IsDeath()) << NameOf(type);
+    }
 }
 
 TEST_F(FighterTest, AKillLeavesNothingBehindButPooledNodes) {

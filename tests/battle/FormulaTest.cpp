@@ -16,7 +16,7 @@ TEST_F(FormulaTest, Evaluates) {
     const std::pair<const char*, float> cases[] = {
         {"  ", 0}, {"1+2*3", 7}, {"(1+2)*3", 9}, {"10-4-3", 3}, {"8/2/2", 2}, {"1+5<3", 4}, {"2*5>3", 10}, {"0-5", -5},
         {"2:3:Pow", 8}, {"7:2:Mod", 2}, {"3:5:Comparer", -1}, {"3:4:Mean", 3.5f}, {"1:2", 2},
-        {"Owner : Attr = 5 * 1.5", 60}, {"Target:HpMax", 750}, {"Target:HpRatio:0.5:Comparer:if", 1},
+        {"Owner : Attr = 5 * 1.5", 60}, {"Owner:Attr*2", 80}, {"Target:HpMax", 750}, {"Target:HpRatio:0.5:Comparer:if", 1},
         {"Target:BuffLayer=7", 2}, {"Owner:HasBuff=7", 0}, {"99:HasBuff=7", 1}, {"Target:HasStatusBuff=3", 1},
         {"99:HpRatio+99:HpMax+99:Attr=5+Owner:Attr=77+Currency=1", 0}, {"Random=1", 0}, {"Random=x", 0},
     };

@@ -2,6 +2,9 @@
 
 #include "battle/fighters/BattleHandle.h"
 #include "battle/skills/Skill.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/BattleTest.h"
 
 namespace {
@@ -135,6 +138,44 @@ TEST_F(SkillTest, ALineBulletKeepsToItsHitCounts) {
         EXPECT_EQ(Lost(first), lost);
     }
     EXPECT_EQ(Lost(second), 10);
+}
+
+TEST_F(SkillTest, AShakeJoltsTheCameraItsCountOfTimesBackAndForthAtRandom) {
+    const Handle<Node> eye = Node::Create("Eye");
+    eye->AddComponent<Camera>();
+    Define(E_TriggerType::Active, R"([{"Id": 1, "SkillActionType": 13, "FloatValue1": 0.4, "FloatValue2": 1, "IntValue1": 3}])");
+    Hero({}, {"1:1"});
+    Start();
+    std::vector<Vec2> offsets(1);
+    for (int step = 0; step < 30; ++step) {
+        Fight(20);
+        offsets.push_back(eye->AnchoredPosition());
+    }
+    std::vector<Vec2> jolts;
+    for (std::size_t i = 1; i + 1 < offsets.size(); ++i) {
+        const float reach = glm::length(offsets[i]);
+        if (reach > glm::length(offsets[i - 1]) && reach >= glm::length(offsets[i + 1])) jolts.push_back(offsets[i]);
+    }
+    ASSERT_EQ(jolts.size(), 3u);
+    for (std::size_t i = 0; i < jolts.size(); ++i) EXPECT_NEAR(glm::length(jolts[i]), 1 - i / 3.f, 1e-3f) << i;
+    for (std::size_t i = 0; i + 1 < jolts.size(); ++i) EXPECT_LT(glm::dot(jolts[i], jolts[i + 1]), 0) << "swings back";
+    EXPECT_GT(std::abs(jolts[0].x * jolts[1].y - jolts[0].y * jolts[1].x), 1e-3f) << "not straight back";
+    EXPECT_EQ(offsets.back(), Vec2());
+}
+
+TEST_F(SkillTest, BulletsAndEffectsOutliveTheirFightButSpareTheNext) {
+    BulletCfg::LoadCfgByString(R"([{"Id": 1, "Name": "Wave", "Type": 2, "FlySpeed": 1, "LifeCycle": 1, "AllHitNum": 9,
+                                    "DamageNum": 9}, {"Id": 2, "Name": "Arrow", "Type": 1, "FlySpeed": 1, "LifeCycle": 1}])");
+    for (const int bullet : {1, 2}) BulletManager::Instance().CreateBullet({Hero(), Monster(), {10}}, bullet, {});
+    EffectManager::Instance().CreateEffect("Halo", {}, 1000);
+    Fight(20);
+    CharacterManager::Instance().Dispose();
+    const CharacterPtr next = Monster();
+    Fight(500);
+    EXPECT_TRUE(Scene::Find("Wave") && Scene::Find("Arrow") && Scene::Find("Halo"));
+    EXPECT_EQ(Lost(next), 0);
+    Fight(500);
+    EXPECT_FALSE(Scene::Find("Wave") || Scene::Find("Arrow") || Scene::Find("Halo"));
 }
 
 }  // namespace

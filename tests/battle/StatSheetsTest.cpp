@@ -22,9 +22,9 @@ struct StatSheetsTest : BattleTest {
             {"Id": 11, "Max": 0.6}, {"Id": 14, "CombatPowerType": 2}])");
         ItemCfg::LoadCfgByString(R"([{"Id": 1, "EquipmentBasicAttribute": "5:10", "CommonAttackId": "101,1"},
                                      {"Id": 2, "EquipmentBasicAttribute": "1:50"}, {"Id": 3, "CommonAttackId": "121,1", "EquipmentBasicAttribute": "5:7"}])");
-        EquipEntryCfg::LoadCfgByString(R"([{"Id": 1, "Attr": "5:2", "Num": 0.5}])");
+        EquipEntryCfg::LoadCfgByString(R"([{"Id": 1, "Attr": "5:2", "Num": 0.5}, {"Id": 2, "Attr": "11", "Num": 0.1}])");
         EquipSuitCfg::LoadCfgByString(R"([
-            {"Group_id": 1, "Group_num": 1, "Type": 1, "Parm": "5:1000"}, {"Group_id": 1, "Group_num": 2, "Type": 1, "Parm": "5:4,11:0.9"},
+            {"Group_id": 1, "Group_num": 1, "Type": 1, "Parm": "5:1000"}, {"Group_id": 1, "Group_num": 2, "Type": 1, "Parm": "5:4,11:0.3"},
             {"Group_id": 1, "Group_num": 4, "Type": 1, "Parm": "5:2000"}, {"Group_id": 2, "Group_num": 1, "Type": 2, "Parm": "4001:1"}])");
     }
 
@@ -48,7 +48,7 @@ TEST_F(StatSheetsTest, TheHeroHasHisOwnSlotsSuitsAndSkills) {
     SkillCfg::LoadCfgByString(R"([{"Group_Id": 101, "Group_Lv": 1}, {"Group_Id": 121, "Group_Lv": 1}, {"Group_Id": 4001, "Group_Lv": 1},
                                   {"Group_Id": 1001, "Group_Lv": 1}, {"Group_Id": 1002, "Group_Lv": 1}])");
     GameDataManager& role = GameDataManager::Instance();
-    role.EquipItem(E_SlotType::Weapon, Own(1, ItemType::Equip, EquipmentItemData{true, 1, {1}}));
+    role.EquipItem(E_SlotType::Weapon, Own(1, ItemType::Equip, EquipmentItemData{true, 1, {1, 2}}));
     role.EquipItem(E_SlotType::Armor, Own(2, ItemType::Equip, EquipmentItemData{true, 1}));
     role.EquipItem(E_SlotType::Ring, Own(2, ItemType::Equip, EquipmentItemData{true, 2}));
     role.EquipItem(E_SlotType::GirlWeapon, Own(3, ItemType::MonsterGirlEquip, EquipmentItemData{true, 1}));
@@ -62,7 +62,7 @@ TEST_F(StatSheetsTest, TheHeroHasHisOwnSlotsSuitsAndSkills) {
     EXPECT_EQ(battle.GetSuitCount(1), 2);
     EXPECT_EQ(sheet.GetTotalValue(Hp_Max), 500);
     EXPECT_EQ(sheet.GetTotalValue(PhysicalAttack), (20 + 3 + 2 + 1 + 10 + 4) * 1.5f);
-    EXPECT_EQ(sheet.GetTotalValue(CriticalStrike), 0.6f) << "a bounded attribute keeps its last grant, clamped";
+    EXPECT_FLOAT_EQ(sheet.GetTotalValue(CriticalStrike), 0.45f) << "a bounded attribute sums its grants and entries";
     EXPECT_THAT(Map(battle.GetPlayerSkillList(), &SkillCfg::Group_Id), testing::ElementsAre(101, 4001, 1002, 1001));
 }
 

@@ -17,12 +17,13 @@ int Buff::StatusType() const { return m_Cfg->StatusType; }
 
 int Buff::TotalLifeMs() const { return m_Cfg->Time; }
 
-void Buff::Init(const BuffCfg& cfg, const CharacterPtr& origin, const CharacterPtr& target, int originSkillId,
-                const std::vector<float>& valueList) {
+void Buff::Init(const BuffCfg& cfg, const CharacterPtr& origin, E_CharacterType side, const CharacterPtr& target,
+                int originSkillId, const std::vector<float>& valueList) {
     m_Cfg = &cfg;
     m_ValueList = valueList;
     OriginSkillId = originSkillId;
     _origin = origin;
+    _side = side;
     _target = target;
     _layer = 1;
     _timeCount = 0;

@@ -19,14 +19,16 @@ public:
     int Layer() const { return _layer; }
     bool IsMounted() const { return _isMounted; }
     const CharacterPtr& Origin() const { return _origin; }
+    // Its origin's side, or the one it was put on for when nobody cast it.
+    E_CharacterType Side() const { return _side; }
     CharacterPtr Target() const { return _target.lock(); }
     // Negative for a permanent buff.
     int TotalLifeMs() const;
     int ResidueTime() const { return TotalLifeMs() - _timeCount; }
 
     // The values, when given, stand in for the row's formulas.
-    void Init(const BuffCfg& cfg, const CharacterPtr& origin, const CharacterPtr& target, int originSkillId,
-              const std::vector<float>& valueList);
+    void Init(const BuffCfg& cfg, const CharacterPtr& origin, E_CharacterType side, const CharacterPtr& target,
+              int originSkillId, const std::vector<float>& valueList);
     void Mount();
     void Update(int deltaMs);
     void AddLayer(const CharacterPtr& origin, int addLayer, const std::vector<float>& valueList = {});
@@ -64,6 +66,7 @@ protected:
 
 private:
     CharacterPtr _origin;
+    E_CharacterType _side = E_CharacterType::Hero;
     std::weak_ptr<Character> _target;
     std::vector<BuffPtr> _subBuffList;
     bool _isMounted = false;

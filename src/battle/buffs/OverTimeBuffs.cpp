@@ -14,15 +14,17 @@ void OverTimeBuff::OnTrigger(Character&) {
     if (const auto amount = AmountPerSecond()) Apply(*amount);
 }
 
-// Worth its whole life, however much of that has passed.
+// Worth its whole life, however much of that has passed. A life without a whole second, permanent ones included, is
+// worth nothing, of which the damage rules still deal their least.
 void OverTimeBuff::OnBoom(Character&, float ratio) {
     const int seconds = TotalLifeMs() / 1000;
-    if (const auto amount = AmountPerSecond()) Apply(*amount * seconds * ratio);
+    if (const auto amount = AmountPerSecond()) Apply(*amount * static_cast<float>(seconds) * ratio);
 }
 
+// Over a life of 0 the share is out of range, and saturates.
 std::optional<float> OverTimeBuff::AmountPerSecond() const {
-    if (!_value || TotalLifeMs() <= 0) return std::nullopt;
-    return FloorToInt(*_value / (TotalLifeMs() * 0.001f));
+    if (!_value) return std::nullopt;
+    return FloorToInt(*_value / (static_cast<float>(TotalLifeMs()) * 0.001f));
 }
 
 void DamageBuff::Apply(float amount) { BattleHandle::BuffDamage(Target(), amount, m_Cfg->DamageType, m_Cfg->DamageEffectType); }

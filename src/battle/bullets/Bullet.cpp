@@ -40,8 +40,9 @@ void Bullet::Fly(Vec2 direction, float distance) {
     m_Model->SetLocalPosition(Position() + glm::normalize(direction) * distance);
 }
 
+// A bullet that outlives its owner's fight flies on but touches nobody, so that the next wave starts whole.
 void Bullet::Damage(const CharacterPtr& target) {
-    if (target->IsDisposed()) return;
+    if (target->IsDisposed() || m_Shot.Owner->IsDisposed()) return;
     const bool wasDead = target->IsDeath();
     HitData hit = m_Shot.Hit;
     hit.IsHit = hit.OriginType != E_DamageOriginType::Attack;

@@ -82,10 +82,10 @@ void BattleManager::SpawnTowerFight() {
     // The tower's buffs go on the hero before the girls exist, then on each girl.
     const TowerInfoCfg* tower = TowerInfoCfg::GetDataById(_towerId);
     const std::vector<int> buffIds = tower ? tower->Buff : std::vector<int>();
-    for (const int buffId : buffIds) BuffHandle::MountBuff(buffId, nullptr, _player);
+    for (const int buffId : buffIds) BuffHandle::MountBuff(buffId, E_CharacterType::Hero, _player);
     SpawnOwnGirls(GameDataManager::Instance().TowerTeamAtk, std::span(GlobalConstData::BodyPos).subspan(1));
     for (const int buffId : buffIds) {
-        for (const CharacterPtr& girl : _atkTeam) BuffHandle::MountBuff(buffId, nullptr, girl);
+        for (const CharacterPtr& girl : _atkTeam) BuffHandle::MountBuff(buffId, E_CharacterType::Hero, girl);
     }
 }
 

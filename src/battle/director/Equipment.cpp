@@ -9,11 +9,13 @@
 namespace Equipment {
 namespace {
 
-BagItemList WornBy(const BagItem& girl, const auto& findItem) {
+// What each of her ids finds, in the order of her ids.
+BagItemList WornBy(const BagItem& girl, const auto& findItems) {
     BagItemList worn;
     const GirlItemData data = girl.GetExternData<GirlItemData>().value_or(GirlItemData());
     for (const std::string& uid : data.EquipList) {
-        if (const BagItemPtr item = uid.empty() ? nullptr : findItem(uid)) worn.push_back(item);
+        if (uid.empty()) continue;
+        for (const BagItemPtr& item : findItems(uid)) worn.push_back(item);
     }
     return worn;
 }
@@ -37,12 +39,15 @@ BagItemList OfHero() {
 }
 
 BagItemList OfOwnGirl(const BagItem& girl) {
-    return WornBy(girl, [](const std::string& uid) { return BagManager::Instance().GetBagItemByUniqueId(uid); });
+    return WornBy(girl, [](const std::string& uid) {
+        const BagItemPtr item = BagManager::Instance().GetBagItemByUniqueId(uid);
+        return item ? BagItemList{item} : BagItemList();
+    });
 }
 
 BagItemList OfGirl(const BagItem& girl, const BagItemList& items) {
     return WornBy(girl, [&](const std::string& uid) {
-        return FirstWhere(items, [&](const BagItemPtr& item) { return item && item->ID == uid; });
+        return Where(items, [&](const BagItemPtr& item) { return item && item->ID == uid; });
     });
 }
 

@@ -23,7 +23,7 @@ enum class SuitBonus { Attributes = 1, Skills = 2 };
 // In slot order.
 BagItemList OfHero();
 BagItemList OfOwnGirl(const BagItem& girl);
-// Her pieces among the given items.
+// Her pieces among the given items: for each of her ids, every item with that id.
 BagItemList OfGirl(const BagItem& girl, const BagItemList& items);
 
 SuitCounts CountSuits(const BagItemList& items);

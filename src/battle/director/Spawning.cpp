@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "battle/bullets/BulletManager.h"
 #include "battle/director/BattleManager.h"
 #include "battle/director/Equipment.h"
-#include "battle/effects/EffectManager.h"
 #include "battle/fighters/Character.h"
 #include "battle/fighters/CharacterManager.h"
 #include "battle/skills/SkillFactory.h"
@@ -48,10 +46,9 @@ CharacterPtr CreateGirl(const BagItem& item, const BagItemList& equipment, E_Cha
 
 }  // namespace
 
+// Bullets and effects in flight are left to play out.
 void BattleManager::DestroyEnemys() {
-    BulletManager::Instance().Dispose();
     CharacterManager::Instance().Dispose();
-    EffectManager::Instance().Dispose();
     _player = nullptr;
     _atkTeam.clear();
     _enemyList.clear();
@@ -112,10 +109,11 @@ void BattleManager::SpawnPlayer(Vec2 position) {
     ActionManager::Instance().Invoke(EventKey::RefreshPlayerBattleSkillList);
 }
 
-// The team's empty places close up.
+// The team's empty places close up. Girls left without a place are logged and stay out.
 void BattleManager::SpawnOwnGirls(std::span<const std::string> team, std::span<const Vec2> places) {
     const auto uids = Where(team, [](const std::string& uid) { return !uid.empty(); });
-    for (std::size_t i = 0; i < uids.size() && i < places.size(); ++i) {
+    for (std::size_t i = 0; i < uids.size(); ++i) {
+        if (i >= places.size()) return AdvDebug::Error("队伍人数超出站位,Id:" + uids[i]);
         const BagItemPtr item = BagManager::Instance().GetBagItemByUniqueId(uids[i]);
         if (!item) continue;
         if (auto girl = CreateGirl(*item, Equipment::OfOwnGirl(*item), E_CharacterType::Hero, places[i])) _atkTeam.push_back(girl);

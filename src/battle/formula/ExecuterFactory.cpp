@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "battle/buffs/Buff.h"
@@ -80,20 +81,31 @@ auto Find(const auto& orders, std::string_view name) {
     return entry == orders.end() ? nullptr : entry->second;
 }
 
-OrderExecuter WithValue(float (*order)(Stack&, int), const std::string& name, const std::string& valueText) {
-    if (const auto value = ParseNumber<int>(valueText)) return [=](Stack& stack) { stack.Push(order(stack, *value)); };
+OrderExecuter WithValue(float (*order)(Stack&, int), const std::string& name, std::shared_ptr<std::string> shared,
+                        std::optional<std::string> given) {
     return [=](Stack& stack) {
-        AdvDebug::Error("formula error field:" + valueText + " type:" + name + "Executer");
+        if (given) *shared = *given;
+        if (const auto value = ParseNumber<int>(*shared)) return stack.Push(order(stack, *value));
+        AdvDebug::Error("formula error field:" + *shared + " type:" + name + "Executer");
         stack.Push(0);
     };
 }
 
 }  // namespace
 
+std::shared_ptr<std::string> ExecuterFactory::SharedValue(std::string_view name) {
+    auto entry = _sharedValues.find(name);
+    if (entry == _sharedValues.end()) entry = _sharedValues.emplace(name, std::make_shared<std::string>()).first;
+    return entry->second;
+}
+
 OrderExecuter ExecuterFactory::GetExecuter(const std::string& order) {
     const auto parts = Split(order, '=');
     const std::string& name = parts[0];
-    if (const auto run = Find(ValueOrders, name)) return WithValue(run, name, parts.size() > 1 ? parts[1] : "");
+    if (const auto run = Find(ValueOrders, name)) {
+        const auto given = parts.size() > 1 ? std::optional(parts[1]) : std::nullopt;
+        return WithValue(run, name, Instance().SharedValue(name), given);
+    }
     if (const auto run = Find(LenientOrders, name)) return [run](Stack& stack) { stack.Push(run(stack)); };
     if (const auto run = Find(PlainOrders, order)) return [run](Stack& stack) { stack.Push(run(stack)); };
     if (const auto run = Find(BinaryOrders, order)) {

@@ -26,7 +26,8 @@ private:
     std::weak_ptr<EffectCtrl> _ctrl;
 };
 
-// Shakes the camera for FloatValue1 seconds, with strength FloatValue2 and IntValue1 vibrations a second.
+// Jolts the camera IntValue1 times in FloatValue1 seconds, back and forth in random directions, from FloatValue2 away
+// down to rest.
 class ShakeCameraSkillAction : public InstantSkillAction {
 public:
     using InstantSkillAction::InstantSkillAction;

@@ -11,7 +11,8 @@
 #include "data/config/SkillTables.h"
 #include "engine/core/Clock.h"
 
-Skill::Skill(const SkillCfg& cfg, const CharacterPtr& owner) : Cfg(cfg), _owner(owner), _useTime(-cfg.Cd) {
+Skill::Skill(const SkillCfg& cfg, const CharacterPtr& owner)
+    : Cfg(cfg), _owner(owner), _useTime(static_cast<float>(-cfg.Cd)) {
     for (const int id : cfg.SkillProcessGroup) {
         const SkillProcessGroupCfg* row = SkillProcessGroupCfg::GetDataById(id);
         if (auto action = row ? SkillFactory::CreateSkillAction(*row, *this) : nullptr) {
@@ -30,7 +31,7 @@ E_TriggerType Skill::TriggerType() const { return Cfg.TriggerType; }
 
 float Skill::CDProgress() const { return Cfg.Cd > 0 ? std::min(1.f, ResidueCD() / Cfg.Cd) : 0; }
 
-float Skill::ResidueCD() const { return std::max(0.f, static_cast<float>(_useTime - Clock::Time() + Cfg.Cd)); }
+float Skill::ResidueCD() const { return std::max(0.f, _useTime - static_cast<float>(Clock::Time()) + Cfg.Cd); }
 
 bool Skill::IsCanUse(const TriggerArgs& args) {
     using enum E_TriggerType;
@@ -57,7 +58,7 @@ void Skill::Use() {
     const CharacterPtr owner = Owner();
     if (!owner) return;
     _timeCount = 0;
-    _useTime = Clock::Time();
+    _useTime = static_cast<float>(Clock::Time());
     if (!Cfg.AttackAnimation.empty()) owner->PlayAnim(Cfg.AttackAnimation);
     if (TriggerType() == E_TriggerType::Active) SeekTargetList = GetSkillTargetList();
     for (const auto& action : _actionList) action->Reset();

@@ -51,5 +51,5 @@ private:
     std::vector<std::unique_ptr<SkillAction>> _actionList;
     std::vector<std::unique_ptr<SkillAction>> _conditionalList;
     int _timeCount = 0;
-    double _useTime;
+    float _useTime;  // Seconds of the clock.
 };

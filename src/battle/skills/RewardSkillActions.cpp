@@ -1,0 +1,5 @@
+#include "battle/skills/RewardSkillActions.h"
+
+void RecordCountSkillAction::Execute() {}
+
+void SetRewardGoldSkillAction::Execute() {}
