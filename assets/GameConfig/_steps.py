@@ -116,7 +116,7 @@ def renew(whom, status):
 
 
 def shake(strength):
-    return _step(13, SELF, FloatValue1=0.3, FloatValue2=strength, IntValue1=30)
+    return _step(13, SELF, FloatValue1=0.3, FloatValue2=strength, IntValue1=9)
 
 
 def forget(skill):
