@@ -40,7 +40,7 @@ struct HttpLimits {
     // Without a byte of the reply, from the start or since the last one.
     std::chrono::milliseconds Silence{20'000};
     // Of a reply's head and body together: far above any real one, and well within the memory of a phone.
-    size_t ReplyBytes = 32 << 20;
+    size_t ReplyBytes = 16 << 20;
 };
 
 // The HTTPS client. It has no thread: transfers advance and complete inside Poll.
