@@ -20,9 +20,8 @@ constexpr std::string_view Envelope = R"({"code":1,"msg":"","data":")";
 int ListenWithoutAccepting() {
     const int listening = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t size = sizeof address;
-    if (listening < 0 || bind(listening, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-        listen(listening, 16) != 0 || getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    if (listening < 0 || bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listening, 16) != 0) {
         throw std::runtime_error("cannot listen on the loopback address");
     }
     return listening;

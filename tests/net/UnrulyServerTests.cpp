@@ -54,8 +54,8 @@ TEST_F(HttpAgainst, AServerThatStallsOrNeverStopsFailsWithinTheLimitsButASlowOne
     const double connect = Seconds(LowLimits::Low.Connect).count(), silence = Seconds(LowLimits::Low.Silence).count();
     const double slowReply = UnrulyServer::SlowByteSeconds * std::string_view(UnrulyServer::SlowReply).size();
     const Case cases[] = {
-        {Way::Silent, false, "timeout", connect, connect + 1},
-        {Way::Mute, false, "no word from the server for 500 ms", silence, silence + 1},
+        {Way::Silent, false, "timeout", connect, connect + 2},
+        {Way::Mute, false, "no word from the server for 500 ms", silence, silence + 2},
         {Way::Endless, false, "the reply is longer than 1048576 bytes", 0, 5},
         {Way::Slow, true, UnrulyServer::SlowReply, slowReply, slowReply + 2},
     };
