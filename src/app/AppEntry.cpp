@@ -67,9 +67,10 @@ void AppEntry::Launch() {
 
 void AppEntry::Init() {
     if (std::exchange(_hasStarted, true)) return;
-    // The dialog too, since the first request can fail before the other screens have loaded.
-    UIManager::Instance().PushUIRes(
-        {Templates::Load("UI/UILoadingPanel/UILoadingPanel"), Templates::Load("UI/Common/UIEnterPanel")});
+    // The dialog and the toasts too, since the first request can fail before the other screens have loaded.
+    UIManager::Instance().PushUIRes({Templates::Load("UI/UILoadingPanel/UILoadingPanel"),
+                                     Templates::Load("UI/Common/UIEnterPanel"),
+                                     Templates::Load("UI/Common/UISystemSmallTipPanel")});
     InitEssentialRes();
     SDKManager::Instance().InitSDK();
 }

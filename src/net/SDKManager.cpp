@@ -76,9 +76,11 @@ void SDKManager::OnMessage(std::string_view message, const std::string& text) {
 
 void SDKManager::InitSDK() {
     IsInited = false;
+    // The loading screen waits for this answer and has nothing to press, so a start-up without one ends as a
+    // network failure does, whatever went wrong.
     Send("/game/init",
          {{"game_version", GlobalConstData::GameVersion}, {"tt", Now()}, {"md5", Settings::Instance().InitMd5}},
-         Own(this, &SDKManager::OnInitSuccess));
+         Own(this, &SDKManager::OnInitSuccess), ShowNetworkFailure);
 }
 
 void SDKManager::OnInitSuccess(const Json& reply) {

@@ -38,6 +38,9 @@ public:
     // For a form that has the token elsewhere than at its end.
     Form::Entry TokenEntry() const;
     static std::string GetUrl(std::string_view path);
+    // The dialog for a request that could not be completed; its only button quits. Asking for it again while it
+    // is up changes nothing.
+    static void ShowNetworkFailure();
     static void Log(std::string_view log);
     // Nothing on the wire and nothing waiting.
     bool IsIdle() const { return !_isBusy && _sendQueue.empty(); }

@@ -50,7 +50,7 @@ std::optional<std::string> OpenEnvelope(const std::string& path, const std::stri
 void ReportNetworkFailure(const std::string& path, const std::string& reason) {
     Console::Error("连接失败:{}", path);
     Console::Warning("{}", reason);
-    TipHandle::ShowEnterTip("", "网络连接失败，请查询当前网络连接", Engine::Quit, false);
+    SDKManager::ShowNetworkFailure();
 }
 
 }  // namespace
@@ -100,6 +100,10 @@ void SDKManager::SendGet(const std::string& url, const Form& form, Action callba
         if (answer["errno"].AsLong() != SuccessCode) return TipHandle::ShowSmallTip(answer["msg"].AsText());
         if (callback) callback();
     });
+}
+
+void SDKManager::ShowNetworkFailure() {
+    TipHandle::ShowEnterTip("", "网络连接失败，请查询当前网络连接", Engine::Quit, false);
 }
 
 Form::Entry SDKManager::TokenEntry() const { return {"token", Token ? Form::Value(*Token) : nullptr}; }

@@ -88,6 +88,21 @@ def start_standin(standin, data, started):
     return server
 
 
+def start_game(game, settings, folder, display, started):
+    """The game on the display, with its data and its log, game.log, in the folder."""
+    # No sound device, and no keyring of the desktop that runs the test.
+    env = dict(display_env(display), ALSOFT_DRIVERS="null", XDG_RUNTIME_DIR=str(folder))
+    for desktop in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
+        env.pop(desktop, None)
+    leaks = Path(__file__).resolve().parents[1] / "support/leaks.supp"
+    env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), f"suppressions={leaks}"]))
+    output = folder / "game.log"
+    process = subprocess.Popen([game, "--settings", str(settings), "--data", str(folder / "client")], env=env,
+                               stdout=open(output, "w"), stderr=subprocess.STDOUT)
+    started.append(process)
+    return process, Log(output, process)
+
+
 def find_window(display, game):
     deadline = time.monotonic() + STEP_SECONDS
     while time.monotonic() < deadline:
@@ -188,18 +203,8 @@ def main():
             display = start_display(folder, started)
             standin = start_standin(arguments.standin, folder / "server", started)
 
-            # No sound device, and no keyring of the desktop that runs the test.
-            env = dict(display_env(display), ALSOFT_DRIVERS="null", XDG_RUNTIME_DIR=str(folder))
-            for desktop in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY"):
-                env.pop(desktop, None)
-            leaks = Path(__file__).resolve().parents[1] / "support/leaks.supp"
-            env["LSAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), f"suppressions={leaks}"]))
+            game, log = start_game(arguments.game, folder / "server/settings.json", folder, display, started)
             output = folder / "game.log"
-            game = subprocess.Popen([arguments.game, "--settings", str(folder / "server/settings.json"),
-                                     "--data", str(folder / "client")], env=env, stdout=open(output, "w"),
-                                    stderr=subprocess.STDOUT)
-            started.append(game)
-            log = Log(output, game)
             window = find_window(display, game)
             play(Player(display, window, arguments.pictures), log)
 

@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "engine/core/Guard.h"
@@ -17,14 +20,21 @@ std::string HttpRequest::Path() const {
 // One request on the wire, for as long as this object lives.
 class Http::Transfer {
 public:
+    using RealClock = std::chrono::steady_clock;
+    using Moment = RealClock::time_point;
+
     Transfer(CURLM* multi, const HttpRequest& request, Completion completion)
         : _multi(multi), _completion(std::move(completion)) {
         if (!_easy) throw std::runtime_error("cannot start an HTTPS request");
         Set(CURLOPT_URL, request.Url.c_str());
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_FAILONERROR, 1L);
+        Set(CURLOPT_ERRORBUFFER, _error.data());
+        Set(CURLOPT_HEADERFUNCTION, &CountHead);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_WRITEFUNCTION, &Append);
-        Set(CURLOPT_WRITEDATA, &_text);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.Connect.count()));
         // A proxy from the environment could not reach this machine's loopback.
         if (request.Url.starts_with("https://127.0.0.1:")) Set(CURLOPT_PROXY, "");
         RequireVerifiedPeer(request.CaFile);
@@ -44,14 +54,39 @@ public:
     bool Is(const CURL* easy) const { return easy == _easy; }
 
     std::pair<Completion, HttpReply> Finish(CURLcode result) {
-        const bool succeeded = result == CURLE_OK;
-        return {std::move(_completion), {succeeded, succeeded ? std::move(_text) : curl_easy_strerror(result)}};
+        if (result == CURLE_OK) return {std::move(_completion), {true, std::move(_text)}};
+        return {std::move(_completion), {false, Reason(result)}};
+    }
+
+    bool HasFallenSilent(Moment now) const { return now - _lastHeard > _limits.Silence; }
+
+    std::pair<Completion, HttpReply> GiveUp() {
+        return {std::move(_completion),
+                {false, fmt::format("no word from the server for {} ms", _limits.Silence.count())}};
     }
 
 private:
-    static size_t Append(char* bytes, size_t, size_t count, void* text) {
-        static_cast<std::string*>(text)->append(bytes, count);
+    // A count other than the one given makes curl abort the transfer.
+    static size_t CountHead(char*, size_t, size_t count, void* transfer) {
+        return static_cast<Transfer*>(transfer)->Admit(count) ? count : 0;
+    }
+
+    static size_t Append(char* bytes, size_t, size_t count, void* transfer) {
+        auto& self = *static_cast<Transfer*>(transfer);
+        if (!self.Admit(count)) return 0;
+        self._text.append(bytes, count);
         return count;
+    }
+
+    bool Admit(size_t count) {
+        _lastHeard = RealClock::now();
+        _received += count;
+        return _received <= _limits.ReplyBytes;
+    }
+
+    std::string Reason(CURLcode result) const {
+        if (_received > _limits.ReplyBytes) return fmt::format("the reply is longer than {} bytes", _limits.ReplyBytes);
+        return _error[0] != '\0' ? _error.data() : curl_easy_strerror(result);
     }
 
     template <class Value>
@@ -81,7 +116,11 @@ private:
     CURLM* _multi;
     CURL* _easy = curl_easy_init();
     curl_slist* _headers = nullptr;
+    const HttpLimits _limits = Limits;
+    size_t _received = 0;
+    Moment _lastHeard = RealClock::now();
     std::string _text;
+    std::array<char, CURL_ERROR_SIZE> _error{};
     Completion _completion;
 };
 
@@ -126,6 +165,12 @@ void Http::CollectFinished() {
         _finished.push_back((*transfer)->Finish(done->data.result));
         _transfers.erase(transfer);
     }
+    // curl has no limit of this kind: a server may keep a connection open and never write to it.
+    std::erase_if(_transfers, [&, now = Transfer::RealClock::now()](const std::unique_ptr<Transfer>& transfer) {
+        if (!transfer->HasFallenSilent(now)) return false;
+        _finished.push_back(transfer->GiveUp());
+        return true;
+    });
 }
 
 std::string Http::Escape(std::string_view text) {

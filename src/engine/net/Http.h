@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,17 @@ struct HttpReply {
     std::string Text;
 };
 
+// What a request may take before it counts as failed on the network, as on a phone, where a dead or stalled
+// server must never hold the game for long.
+struct HttpLimits {
+    // To connect, the TLS handshake included.
+    std::chrono::milliseconds Connect{10'000};
+    // Without a byte of the reply, from the start or since the last one.
+    std::chrono::milliseconds Silence{20'000};
+    // Of a reply's head and body together: far above any real one, and well within the memory of a phone.
+    size_t ReplyBytes = 16 << 20;
+};
+
 // The HTTPS client. It has no thread: transfers advance and complete inside Poll.
 class Http : public Singleton<Http> {
 public:
@@ -51,6 +64,9 @@ public:
     bool IsBusy() const;
     // Sleeps until Poll has something to do, for the given time at most.
     void Wait(int milliseconds);
+
+    // For the requests sent from now on, by this client and those that come after it.
+    static inline HttpLimits Limits;
 
     // Percent-encodes a key or value of a query string.
     static std::string Escape(std::string_view text);
