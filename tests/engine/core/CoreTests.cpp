@@ -104,6 +104,7 @@ TEST(Text, FormatsRunTimePatterns) {
 TEST(Text, SplitsTrimsAndParsesWholeTexts) {
     EXPECT_THAT(Split("1,,2,", ','), ElementsAre("1", "", "2", ""));
     EXPECT_EQ(Trim("\u3000 a b\t"), "a b");
+    EXPECT_EQ(OnOneLine("\n一\r\n\n二\u2028三\u0085四\v\f五\t六\xff"), " 一 二 三 四 五\t六\xff");
     EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
     for (const char* bad : {"", "1.0", "1x", "+-1", "2147483648"})
         EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
