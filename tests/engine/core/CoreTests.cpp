@@ -131,6 +131,15 @@ TEST(Json, ReadsLeniently) {
     std::string error;
     EXPECT_FALSE(Json::Parse(std::string(100000, '['), &error).Exists());
     EXPECT_THAT(error, HasSubstr("too deeply"));
+    // Whatever stands in more than a hundred containers, a key included.
+    const auto nested = [](int depth, const char* inside) {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    for (const auto& [text, parses] :
+         {std::pair(nested(100, "0"), true), std::pair(nested(101, ""), true), std::pair(nested(100, "{}"), true),
+          std::pair(nested(101, "0"), false), std::pair(nested(100, R"({"a":1})"), false)}) {
+        EXPECT_EQ(Json::Parse(text).Exists(), parses) << text;
+    }
 }
 
 TEST(Json, WritesInOrderAndLeavesCopiesAlone) {
