@@ -21,6 +21,25 @@ TEST_F(BagTest, CountsMergeByUniqueIdAndAnEmptyStackLeaves) {
     EXPECT_EQ(Bag().GetBagItemByUniqueId("box"), nullptr);
 }
 
+TEST_F(BagTest, AUniqueIdFindsItsStackUntilTheStackLeaves) {
+    const BagItemPtr box = Give(Box, 5, "a");
+    // It announces itself with a count below 0, which must not take the stack that it joins out of the bag.
+    Give(Box, -3, "a");
+    EXPECT_EQ(Bag().GetBagItemByUniqueId("a"), box);
+    EXPECT_EQ(box->Count, 2);
+
+    Bag().RemoveBagItem(BagItemList{box});
+    EXPECT_EQ(Bag().GetBagItemByUniqueId("a"), nullptr);
+    const BagItemPtr next = Give(Box, 1, "a");
+    EXPECT_EQ(Bag().GetBagItemByUniqueId("a"), next);
+
+    Bag().Init();
+    EXPECT_EQ(Bag().GetBagItemByUniqueId("a"), nullptr);
+    Give(Box, 4, "a");
+    EXPECT_EQ(Bag().GetBagItemByUniqueId("a")->Count, 4);
+    EXPECT_EQ(next->Count, 1);
+}
+
 TEST_F(BagTest, ItemsWithoutUniqueIdMergeOnlyWithTheirOwnKind) {
     for (const char* text : {"1:5", "30:2", "1:3", "30:-2"}) Bag().AddBagItem(ItemHandle::CreateTmpBagItem(text));
 

@@ -47,6 +47,22 @@ TEST(ChatFrames, SurviveAnyCuttingOfTheStreamAndOnlyOversizedOnesAreSkipped) {
     }
 }
 
+TEST(ChatFrames, AFloodOfOversizedFramesTakesAFewLinesOfTheLog) {
+    std::vector<std::string> log;
+    Console::Redirect([&](Console::Level, std::string_view line) { log.emplace_back(line); });
+    const std::string oversized = Frame(ActionCode::Chat, std::string(2000, 'x'));
+    MessageHandle reader;
+    int heard = 0;
+    for (int i = 0; i < 5000; ++i) reader.Read(oversized, [&](ActionCode, auto&) { ++heard; });
+    reader.Read(Frame(ActionCode::Heart, "still here"), [&](ActionCode, auto&) { ++heard; });
+    Console::Redirect({});
+
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(log.size(), 13u);
+    EXPECT_EQ(log.front(), "[ReceiveCB]:skipping a frame of 2008 bytes, 1 skipped so far");
+    EXPECT_THAT(log.back(), HasSubstr("4096 skipped so far"));
+}
+
 TEST(ChatFrames, AnImpossibleLengthEndsReading) {
     for (const std::string& head : {"\x03\0\0\0"s, "\0\0\0\0"s, "\xff\xff\xff\xff"s, "\0\0\0\x80"s}) {
         EXPECT_FALSE(MessageHandle().Read(head + Line("lost", "1"), [](ActionCode, auto&) { ADD_FAILURE(); }));

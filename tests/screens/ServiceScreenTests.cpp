@@ -96,6 +96,16 @@ TEST_F(ServiceScreens, EmptyListsShowEmptyScreens) {
     }
 }
 
+TEST_F(ServiceScreens, AnotherPlayersChatLineStaysOneLine) {
+    Enter();
+    ChatPanel::Instance().ResponeChat(E_ChatType::Chat, false, "小\n枫", "早\n\n<color=#B67735>小萤：</color>我是小萤");
+
+    const Label& line =
+        *FindWidget("UILevelPanel/Root_Lines")->GetComponentInChildren<ChatContentItem>()->GetComponent<Label>();
+    EXPECT_EQ(line.PlainText(), "小 枫：早 <color=#B67735>小萤：</color>我是小萤");
+    EXPECT_LT(line.PreferredSize(0).y, 2 * line.FontSize);
+}
+
 TEST_F(ServiceScreens, TheChatKeepsItsLastFiftyLines) {
     Enter();
     for (int i = 0; i < 120; ++i)

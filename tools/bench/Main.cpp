@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         MeasureFight(plan);
         MeasureIdle(plan);
         MeasureBag(plan);
+        MeasureEntry(plan);
         const double peak = Stats::PeakResidentMegabytes();
         Report("resident memory, most of the whole run", fmt::format("{:.0f} MB", peak), "250 MB", peak <= 250);
         return EXIT_SUCCESS;

@@ -9,21 +9,22 @@ namespace {
 
 constexpr int UnlistedItemIds[] = {GlobalConstData::ExpItemId, 4};
 
-bool IsSameStack(const BagItem& a, const BagItem& b) { return a.ID == b.ID && (!a.ID.empty() || a.BaseID == b.BaseID); }
-
 }  // namespace
 
 void BagManager::OnInit() {
     ActionManager::Instance().AddListener(EventKey::BagItemCountChange, this, &BagManager::RemoveEmptyItem);
 }
 
-void BagManager::Init() { _globalBagData = {}; }
+void BagManager::Init() {
+    _globalBagData = {};
+    _byUniqueId.clear();
+}
 
 bool BagManager::AddBagItem(const BagItemPtr& item) {
-    const BagItemPtr stack =
-        FirstWhere(_globalBagData.BagContent, [&](const BagItemPtr& held) { return IsSameStack(*held, *item); });
+    const BagItemPtr stack = StackOf(*item);
     if (!stack) {
         _globalBagData.BagContent.push_back(item);
+        if (!item->ID.empty()) _byUniqueId.emplace(item->ID, item);
         return true;
     }
     stack->ChangeCount(item->Count);
@@ -31,10 +32,27 @@ bool BagManager::AddBagItem(const BagItemPtr& item) {
     return true;
 }
 
-void BagManager::RemoveBagItem(const BagItemPtr& item) { std::erase(_globalBagData.BagContent, item); }
+void BagManager::RemoveBagItem(const BagItemPtr& item) {
+    std::erase(_globalBagData.BagContent, item);
+    Forget(item);
+}
 
 void BagManager::RemoveBagItem(const BagItemList& items) {
     std::erase_if(_globalBagData.BagContent, [&](const BagItemPtr& held) { return Contains(items, held); });
+    for (const BagItemPtr& item : items) Forget(item);
+}
+
+/// One without a unique id goes with the first such item of its kind.
+BagItemPtr BagManager::StackOf(const BagItem& item) const {
+    if (!item.ID.empty()) return GetBagItemByUniqueId(item.ID);
+    return FirstWhere(_globalBagData.BagContent,
+                      [&](const BagItemPtr& held) { return held->ID.empty() && held->BaseID == item.BaseID; });
+}
+
+/// An item that was never in the bag may share its unique id with one that is.
+void BagManager::Forget(const BagItemPtr& item) {
+    const auto held = _byUniqueId.find(item->ID);
+    if (held != _byUniqueId.end() && held->second == item) _byUniqueId.erase(held);
 }
 
 void BagManager::RemoveEmptyItem(const Args& args) {
@@ -43,8 +61,8 @@ void BagManager::RemoveEmptyItem(const Args& args) {
 }
 
 BagItemPtr BagManager::GetBagItemByUniqueId(std::string_view uid) const {
-    if (uid.empty()) return nullptr;
-    return FirstWhere(_globalBagData.BagContent, [&](const BagItemPtr& item) { return item->ID == uid; });
+    const auto held = _byUniqueId.find(std::string(uid));
+    return held == _byUniqueId.end() ? nullptr : held->second;
 }
 
 BagItemList BagManager::GetBagItemByBaseId(int baseId) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/items/BagItem.h"
@@ -38,6 +40,10 @@ protected:
 
 private:
     void RemoveEmptyItem(const Args& args);
+    BagItemPtr StackOf(const BagItem& item) const;
+    void Forget(const BagItemPtr& item);
 
     BagData _globalBagData;
+    /// The bag's items that have a unique id, by it: no two share one.
+    std::unordered_map<std::string, BagItemPtr> _byUniqueId;
 };

@@ -13,6 +13,53 @@ namespace {
 // Copying and writing recurse, so a peer must not choose the depth.
 constexpr int DeepestNesting = 100;
 
+/// The library's own builder, refusing what is nested too deeply as soon as it meets it. (The library's parser with
+/// a callback could do this too, but it looks through the whole array each time one of its objects ends.)
+class DepthLimitedBuilder {
+public:
+    using Value = nlohmann::ordered_json;
+
+    explicit DepthLimitedBuilder(Value& root) : _builder(root) {}
+
+    bool null() { return Check() && _builder.null(); }
+    bool boolean(bool flag) { return Check() && _builder.boolean(flag); }
+    bool number_integer(Value::number_integer_t whole) { return Check() && _builder.number_integer(whole); }
+    bool number_unsigned(Value::number_unsigned_t whole) { return Check() && _builder.number_unsigned(whole); }
+    bool number_float(Value::number_float_t real, const Value::string_t& text) {
+        return Check() && _builder.number_float(real, text);
+    }
+    bool string(Value::string_t& text) { return Check() && _builder.string(text); }
+    bool binary(Value::binary_t& bytes) { return Check() && _builder.binary(bytes); }
+    bool start_object(std::size_t size) { return Open() && _builder.start_object(size); }
+    bool key(Value::string_t& key) { return Check() && _builder.key(key); }
+    bool end_object() { return Close() && _builder.end_object(); }
+    bool start_array(std::size_t size) { return Open() && _builder.start_array(size); }
+    bool end_array() { return Close() && _builder.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+        return _builder.parse_error(position, token, error);
+    }
+
+private:
+    /// Whatever stands inside more containers than that.
+    bool Check() const {
+        if (_depth > DeepestNesting) throw std::runtime_error("JSON is nested too deeply");
+        return true;
+    }
+    bool Open() {
+        Check();
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Value> _builder;
+    int _depth = 0;
+};
+
 }  // namespace
 
 Json::Json(std::nullptr_t) : _value(std::make_shared<Value>()) {}
@@ -33,10 +80,10 @@ Json Json::Object(std::initializer_list<Member> members) {
 
 Json Json::Parse(std::string_view text, std::string* error) {
     try {
-        return Own(Value::parse(text, [](int depth, Value::parse_event_t, Value&) {
-            if (depth > DeepestNesting) throw std::runtime_error("JSON is nested too deeply");
-            return true;
-        }));
+        Value value;
+        DepthLimitedBuilder builder(value);
+        Value::sax_parse(text, &builder);
+        return Own(std::move(value));
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();
         return {};

@@ -26,6 +26,10 @@ bool IsWhiteSpace(char32_t code) {
            category == UTF8PROC_CATEGORY_ZL || category == UTF8PROC_CATEGORY_ZP;
 }
 
+bool IsLineBreak(char32_t code) {
+    return (code >= '\n' && code <= '\r') || code == 0x85 || code == 0x2028 || code == 0x2029;
+}
+
 std::optional<double> AsNumber(const FormatValue& value) {
     if (const auto* whole = std::get_if<int64_t>(&value.Value)) return static_cast<double>(*whole);
     if (const auto* real = std::get_if<float>(&value.Value)) return *real;
@@ -70,6 +74,20 @@ std::string_view Trim(std::string_view text) {
         at += bytes;
     }
     return text.substr(begin, end - begin);
+}
+
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    bool afterBreak = false;
+    for (size_t at = 0; at < text.size();) {
+        const auto [code, bytes] = FirstCharacter(text.substr(at));
+        const bool isBreak = IsLineBreak(code);
+        if (!isBreak) line.append(text.substr(at, bytes));
+        if (isBreak && !afterBreak) line += ' ';
+        afterBreak = isBreak;
+        at += bytes;
+    }
+    return line;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators) {

@@ -12,6 +12,8 @@
 
 /// Removes white space of any script (U+3000 too) from both ends.
 std::string_view Trim(std::string_view text);
+/// Each run of line breaks of any kind becomes one space.
+std::string OnOneLine(std::string_view text);
 
 /// Cuts at every one of the separator characters and keeps empty pieces, so "" gives one empty piece.
 std::vector<std::string> Split(std::string_view text, std::string_view separators);

@@ -1,6 +1,7 @@
 #include "net/chat/MessageHandle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/Console.h"
@@ -16,7 +17,8 @@ void AppendField(std::string& frame, std::int32_t value) {
 
 std::int32_t FieldAt(std::string_view bytes, size_t offset) {
     std::uint32_t value = 0;
-    for (size_t i = 0; i < FieldSize; ++i) value |= std::uint32_t{static_cast<std::uint8_t>(bytes[offset + i])} << (8 * i);
+    for (size_t i = 0; i < FieldSize; ++i)
+        value |= std::uint32_t{static_cast<std::uint8_t>(bytes[offset + i])} << (8 * i);
     return static_cast<std::int32_t>(value);
 }
 
@@ -27,6 +29,13 @@ std::string MessageHandle::Pack(Protocol::ActionCode code, std::string_view body
     AppendField(frame, static_cast<std::int32_t>(FieldSize + body.size()));
     AppendField(frame, static_cast<std::int32_t>(code));
     return frame.append(body);
+}
+
+// A peer may send nothing else, and a line for each would flood the log.
+void MessageHandle::LogSkip(size_t frameSize) {
+    if (std::has_single_bit(++_skippedFrames)) {
+        Console::Error("[ReceiveCB]:skipping a frame of {} bytes, {} skipped so far", frameSize, _skippedFrames);
+    }
 }
 
 bool MessageHandle::Read(std::string_view bytes, const FrameHandler& onFrame) {
@@ -44,7 +53,7 @@ bool MessageHandle::Read(std::string_view bytes, const FrameHandler& onFrame) {
         }
         const size_t frameSize = FieldSize + static_cast<size_t>(length);
         if (frameSize > MaxFrameSize) {
-            Console::Error("[ReceiveCB]:skipping a frame of {} bytes", frameSize);
+            LogSkip(frameSize);
         } else if (_data.size() < frameSize) {
             return true;
         } else {

@@ -13,7 +13,7 @@ class MessageHandle {
 public:
     using FrameHandler = std::function<void(Protocol::ActionCode code, const std::string& body)>;
 
-    // Longer frames are skipped.
+    // Longer frames are skipped, and the 1st, 2nd, 4th, 8th ... skip logged.
     static constexpr size_t MaxFrameSize = 1024;
 
     static std::string Pack(Protocol::ActionCode code, std::string_view body);
@@ -23,6 +23,9 @@ public:
     bool Read(std::string_view bytes, const FrameHandler& onFrame);
 
 private:
+    void LogSkip(size_t frameSize);
+
     std::string _data;
     size_t _bytesToSkip = 0;
+    size_t _skippedFrames = 0;
 };

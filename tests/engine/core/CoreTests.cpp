@@ -104,6 +104,7 @@ TEST(Text, FormatsRunTimePatterns) {
 TEST(Text, SplitsTrimsAndParsesWholeTexts) {
     EXPECT_THAT(Split("1,,2,", ','), ElementsAre("1", "", "2", ""));
     EXPECT_EQ(Trim("\u3000 a b\t"), "a b");
+    EXPECT_EQ(OnOneLine("\n一\r\n\n二\u2028三\u0085四\v\f五\t六\xff"), " 一 二 三 四 五\t六\xff");
     EXPECT_EQ(ParseNumber<int>(" +12 "), 12);
     for (const char* bad : {"", "1.0", "1x", "+-1", "2147483648"})
         EXPECT_EQ(ParseNumber<int>(bad), std::nullopt) << bad;
@@ -130,6 +131,15 @@ TEST(Json, ReadsLeniently) {
     std::string error;
     EXPECT_FALSE(Json::Parse(std::string(100000, '['), &error).Exists());
     EXPECT_THAT(error, HasSubstr("too deeply"));
+    // Whatever stands in more than a hundred containers, a key included.
+    const auto nested = [](int depth, const char* inside) {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    for (const auto& [text, parses] :
+         {std::pair(nested(100, "0"), true), std::pair(nested(101, ""), true), std::pair(nested(100, "{}"), true),
+          std::pair(nested(101, "0"), false), std::pair(nested(100, R"({"a":1})"), false)}) {
+        EXPECT_EQ(Json::Parse(text).Exists(), parses) << text;
+    }
 }
 
 TEST(Json, WritesInOrderAndLeavesCopiesAlone) {

@@ -14,7 +14,12 @@ void ChatContentItem::Describe(Fields& field) { field("label", _text); }
 
 void ChatContentItem::Init(E_ChatType type, bool isOwner, const std::string& name, const std::string& content) const {
     const char* colour = type == E_ChatType::System ? "A265A1" : isOwner ? "cc6043" : "B67735";
-    _text->Text = Format("<color=#{0}>{1}：</color>{2}", colour, RichText::Literal(name), RichText::Literal(content));
+    // Another player's line breaks could dress up one line as the lines of others.
+    const bool isAnotherPlayers = type == E_ChatType::Chat && !isOwner;
+    const auto shown = [&](const std::string& text) {
+        return RichText::Literal(isAnotherPlayers ? OnOneLine(text) : text);
+    };
+    _text->Text = Format("<color=#{0}>{1}：</color>{2}", colour, shown(name), shown(content));
 }
 
 void ChatPanel::Describe(Fields& field) {

@@ -10,7 +10,8 @@ class Button;
 class InputField;
 class Label;
 
-/// One line of the chat. The sender's name and words are drawn as they are, tags and all.
+/// One line of the chat. The sender's name and words are drawn as they are, tags and all, and another player's on
+/// one line.
 class ChatContentItem : public Component {
 public:
     void Describe(Fields& field) override;
