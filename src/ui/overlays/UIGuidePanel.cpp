@@ -16,6 +16,8 @@ namespace {
 constexpr Color MaskColor = Color::Black().WithAlpha(0.7f);
 constexpr int ButtonStep = 1;
 constexpr int ToggleStep = 2;
+/// Long enough for the press that led here to take effect; a target still out of use after that stays so.
+constexpr int UnusableGraceMs = 1000;
 
 struct WaitingStep : Singleton<WaitingStep> {
     const GuidanceCfg* WaitCfg = nullptr;
@@ -24,6 +26,10 @@ struct WaitingStep : Singleton<WaitingStep> {
 void Advance() { GuideManager::Instance().ExecuteGuideCfg(); }
 
 Vec2 PointOf(const std::vector<int>& numbers) { return numbers.size() > 1 ? Vec2(numbers[0], numbers[1]) : Vec2{}; }
+
+bool IsUsable(const Selectable& control) {
+    return control.Interactable && control.IsEnabled() && control.GetNode().IsActiveInHierarchy();
+}
 
 template <class Widget>
 Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPath) {
@@ -36,6 +42,8 @@ Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPa
 
 void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _root->DestroyChildren();
+    _target = nullptr;
+    _unusableMs = 0;
     ShowTalk(cfg);
     if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) {
         WaitingStep::Instance().WaitCfg = &cfg;
@@ -52,6 +60,15 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 void UIGuidePanel::Update(int deltaMs) {
     UIPanelBase::Update(deltaMs);
     if (_originRect && _copyRect) FollowTarget();
+    GiveUpOnUnusableTarget(deltaMs);
+}
+
+void UIGuidePanel::GiveUpOnUnusableTarget(int deltaMs) {
+    if (!_copyRect) return;
+    _unusableMs = _target && IsUsable(*_target) ? 0 : _unusableMs + deltaMs;
+    if (_unusableMs <= UnusableGraceMs) return;
+    Console::Error("tutorial target {} stays out of use", _originRect ? _originRect->Path() : "that has gone");
+    Advance();
 }
 
 void UIGuidePanel::ResumeStepWaitingFor(const std::string& panelName) {
@@ -80,10 +97,8 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
     if (!screen) return false;
     _offset = PointOf(cfg.FxOffset);
     if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
-        if (!button->Interactable) return false;
         PointAt(button);
     } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
-        if (!toggle->Interactable) return false;
         toggle->IsOn() ? Advance() : PointAt(toggle);
     } else {
         return false;
@@ -92,7 +107,7 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
 }
 
 void UIGuidePanel::PointAt(Handle<Button> target) {
-    Node& copy = CopyTarget(target->GetNode());
+    Node& copy = CopyTarget(*target);
     copy.GetComponent<Button>()->OnClick.Add(this, [target] {
         Advance();
         if (target) target->OnClick.Invoke();
@@ -101,15 +116,16 @@ void UIGuidePanel::PointAt(Handle<Button> target) {
 }
 
 void UIGuidePanel::PointAt(Handle<Toggle> target) {
-    CopyTarget(target->GetNode()).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
+    CopyTarget(*target).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
         if (target) target->SetIsOn(isOn);
         if (isOn) Advance();
     });
 }
 
-Node& UIGuidePanel::CopyTarget(Node& target) {
-    _originRect = &target;
-    _copyRect = target.Clone(_root);
+Node& UIGuidePanel::CopyTarget(Selectable& target) {
+    _target = &target;
+    _originRect = &target.GetNode();
+    _copyRect = _originRect->Clone(_root);
     _effectRect = Templates::Instantiate("Prefabs/Effects/fx_UI_hand", _root);
     FollowTarget();
     return *_copyRect;
@@ -120,5 +136,6 @@ void UIGuidePanel::FollowTarget() {
     _copyRect->SetSize(_originRect->Size());
     _copyRect->SetWorldPosition(_originRect->WorldPosition());
     _copyRect->SetActive(_originRect->IsActive());
+    if (const auto copy = _copyRect->GetComponent<Selectable>()) copy->Interactable = _target && _target->Interactable;
     if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
 }
