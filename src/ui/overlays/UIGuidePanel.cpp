@@ -31,10 +31,24 @@ bool IsUsable(const Selectable& control) {
     return control.Interactable && control.IsEnabled() && control.GetNode().IsActiveInHierarchy();
 }
 
+/// The node at the path below the given one; where several match, as in a list of rows, the first that shows.
+Handle<Node> FindAtPath(const Node& from, std::string_view path) {
+    const size_t slash = path.find('/');
+    Handle<Node> hidden;
+    for (const auto& child : from.Children()) {
+        if (child->Name != path.substr(0, slash)) continue;
+        const Handle<Node> found =
+            slash == std::string_view::npos ? Handle<Node>(child.get()) : FindAtPath(*child, path.substr(slash + 1));
+        if (found && found->IsActiveInHierarchy()) return found;
+        if (!hidden) hidden = found;
+    }
+    return hidden;
+}
+
 template <class Widget>
 Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPath) {
     if (const auto named = screen.FindUI<Widget>(nameOrPath)) return named;
-    const Handle<Node> node = screen.GetNode().Find(nameOrPath);
+    const Handle<Node> node = FindAtPath(screen.GetNode(), nameOrPath);
     return node ? node->GetComponent<Widget>() : nullptr;
 }
 
@@ -135,7 +149,7 @@ void UIGuidePanel::FollowTarget() {
     _copyRect->Scale = _originRect->Scale;
     _copyRect->SetSize(_originRect->Size());
     _copyRect->SetWorldPosition(_originRect->WorldPosition());
-    _copyRect->SetActive(_originRect->IsActive());
+    _copyRect->SetActive(_originRect->IsActiveInHierarchy());
     if (const auto copy = _copyRect->GetComponent<Selectable>()) copy->Interactable = _target && _target->Interactable;
     if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
 }
