@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/TextHandle.h"
+#include "framework/effects/UIGreyEffect.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/UIButtonExtend.h"
 
@@ -151,5 +152,9 @@ void UIGuidePanel::FollowTarget() {
     _copyRect->SetWorldPosition(_originRect->WorldPosition());
     _copyRect->SetActive(_originRect->IsActiveInHierarchy());
     if (const auto copy = _copyRect->GetComponent<Selectable>()) copy->Interactable = _target && _target->Interactable;
+    if (const auto grey = _originRect->GetComponent<UIGreyEffect>()) {
+        const auto copyGrey = _copyRect->GetOrAddComponent<UIGreyEffect>();
+        if (copyGrey->IsGrey() != grey->IsGrey()) copyGrey->SetGrey(grey->IsGrey());
+    }
     if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
 }
