@@ -13,6 +13,7 @@
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
 #include "ui/overlays/UIMaskPanel.h"
+#include "ui/widgets/Availability.h"
 
 namespace {
 
@@ -233,6 +234,17 @@ TEST_F(ScreenTest, TheTutorialCopyFollowsItsTargetAndGivesUpOnOneThatStaysOutOfU
     target.SetActive(true);
     Play("see UIGuidePanel/Button_Row");
     EXPECT_TRUE(near(copy->WorldPosition(), target.WorldPosition()));
+
+    // Greyed out, or back, the copy looks as its target does.
+    const auto looksLikeItsTarget = [&] {
+        return FindWidget("UIGuidePanel/Button_Row")->GetComponent<Image>()->CustomMaterial ==
+               target.GetComponent<Image>()->CustomMaterial;
+    };
+    for (const bool available : {false, true}) {
+        SetAvailable(target.GetComponent<Button>(), available);
+        Game.Run(0.1);
+        EXPECT_TRUE(looksLikeItsTarget()) << available;
+    }
 
     // Out of use for a moment is waited out; for good, the step is given up and the next one shows.
     target.GetComponent<Button>()->Interactable = false;

@@ -28,6 +28,11 @@ void Advance() { GuideManager::Instance().ExecuteGuideCfg(); }
 
 Vec2 PointOf(const std::vector<int>& numbers) { return numbers.size() > 1 ? Vec2(numbers[0], numbers[1]) : Vec2{}; }
 
+bool IsGrey(const Node& node) {
+    const auto grey = node.GetComponent<UIGreyEffect>();
+    return grey && grey->IsGrey();
+}
+
 bool IsUsable(const Selectable& control) {
     return control.Interactable && control.IsEnabled() && control.GetNode().IsActiveInHierarchy();
 }
@@ -58,6 +63,7 @@ Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPa
 void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _root->DestroyChildren();
     _target = nullptr;
+    _originRect = nullptr;
     _unusableMs = 0;
     ShowTalk(cfg);
     if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) {
@@ -74,7 +80,11 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 
 void UIGuidePanel::Update(int deltaMs) {
     UIPanelBase::Update(deltaMs);
-    if (_originRect && _copyRect) FollowTarget();
+    if (_originRect && _copyRect) {
+        // A copy shows its target as it was; one greyed out or back since is made again.
+        if (IsGrey(*_originRect) != _copyGrey) CopyAgain();
+        FollowTarget();
+    }
     GiveUpOnUnusableTarget(deltaMs);
 }
 
@@ -84,6 +94,12 @@ void UIGuidePanel::GiveUpOnUnusableTarget(int deltaMs) {
     if (_unusableMs <= UnusableGraceMs) return;
     Console::Error("tutorial target {} stays out of use", _originRect ? _originRect->Path() : "that has gone");
     Advance();
+}
+
+void UIGuidePanel::CopyAgain() {
+    _root->DestroyChildren();
+    if (const auto button = _originRect->GetComponent<Button>(); button && _uiType == ButtonStep) PointAt(button);
+    if (const auto toggle = _originRect->GetComponent<Toggle>(); toggle && _uiType == ToggleStep) PointAt(toggle);
 }
 
 void UIGuidePanel::ResumeStepWaitingFor(const std::string& panelName) {
@@ -111,6 +127,7 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
     const Handle<UIPanelBase> screen = UIManager::Instance().GetPanel(cfg.PanelName);
     if (!screen) return false;
     _offset = PointOf(cfg.FxOffset);
+    _uiType = cfg.UIType;
     if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
         PointAt(button);
     } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
@@ -140,6 +157,7 @@ void UIGuidePanel::PointAt(Handle<Toggle> target) {
 Node& UIGuidePanel::CopyTarget(Selectable& target) {
     _target = &target;
     _originRect = &target.GetNode();
+    _copyGrey = IsGrey(*_originRect);
     _copyRect = _originRect->Clone(_root);
     _effectRect = Templates::Instantiate("Prefabs/Effects/fx_UI_hand", _root);
     FollowTarget();
@@ -152,9 +170,5 @@ void UIGuidePanel::FollowTarget() {
     _copyRect->SetWorldPosition(_originRect->WorldPosition());
     _copyRect->SetActive(_originRect->IsActiveInHierarchy());
     if (const auto copy = _copyRect->GetComponent<Selectable>()) copy->Interactable = _target && _target->Interactable;
-    if (const auto grey = _originRect->GetComponent<UIGreyEffect>()) {
-        const auto copyGrey = _copyRect->GetOrAddComponent<UIGreyEffect>();
-        if (copyGrey->IsGrey() != grey->IsGrey()) copyGrey->SetGrey(grey->IsGrey());
-    }
     if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
 }

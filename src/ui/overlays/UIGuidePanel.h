@@ -30,6 +30,7 @@ private:
     void PointAt(Handle<Button> target);
     void PointAt(Handle<Toggle> target);
     Node& CopyTarget(Selectable& target);
+    void CopyAgain();
     void FollowTarget();
     /// Moves on when the target has been out of use for a while, so that the mask never holds the player for good.
     void GiveUpOnUnusableTarget(int deltaMs);
@@ -37,6 +38,8 @@ private:
     Handle<Node> _root;
     Handle<Selectable> _target;
     int _unusableMs = 0;
+    int _uiType = 0;
+    bool _copyGrey = false;
     Handle<Node> _originRect;
     Handle<Node> _copyRect;
     Handle<Node> _effectRect;
