@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Pictures of every screen on the tour, at both shapes, laid out side by side on contact sheets.
 
-    tools/contact_sheets.py [OUT]      # default /tmp/mossvale-sheets; needs build/drive and rsvg-convert
+    tools/contact_sheets.py [--tutorial] [OUT]   # default /tmp/mossvale-sheets; needs build/drive and rsvg-convert
 
-The tour's `buttons` lines mark the stops: each gets a picture, named after the screens that it checked.
+The tour's `buttons` lines mark the stops: each gets a picture, named after the screens that it checked. With
+--tutorial, the stops are the tutorial's steps instead: a new role plays the main quest journey as far as the tutorial
+leads, with a picture before each tap on what the tutorial points at.
 """
 import re
 import subprocess
@@ -21,21 +23,49 @@ LABEL_HEIGHT = 34
 PAIRS_PER_ROW, ROWS_PER_SHEET = 3, 2
 
 
-def shoot(shape: str, size: str, out: Path) -> list[tuple[str, Path]]:
-    """Plays the tour at one shape, with a picture at each stop; gives each stop's label and picture."""
-    folder = out / shape
-    folder.mkdir(parents=True, exist_ok=True)
+def tour(folder: Path) -> tuple[list[str], list[str] | None]:
+    """The tour's lines with a picture at each stop; its labels come from drive's output."""
     lines, stops = [], 0
     for line in (JOURNEYS / "steps" / "tour.drive").read_text().splitlines():
         lines.append(line)
         if line.strip() == "buttons":
             lines += ["wait 1", f"shot {folder / f'{stops:03}.png'}"]  # once the popups have sprung open
             stops += 1
-    run = subprocess.run([str(ROOT / "build" / "drive"), "--veteran", "--size", size, "-"], input="\n".join(lines),
+    return lines, None
+
+
+def tutorial(folder: Path) -> tuple[list[str], list[str]]:
+    """The main quest journey, its includes written out, up to the tutorial's last step, with a picture before each."""
+    lines, labels, end = [], [], 0
+
+    def write_out(script: Path) -> None:
+        nonlocal end
+        for line in script.read_text().splitlines():
+            if included := re.fullmatch(r"include (\S+)", line.strip()):
+                write_out(script.parent / included[1])
+                continue
+            if step := re.fullmatch(r"(maybe )?tap (UIGuidePanel/\S+)", line.strip()):
+                maybe = step[1] or ""
+                lines.extend([f"{maybe}see {step[2]}", "wait 1", f"{maybe}shot {folder / f'{len(labels):03}.png'}"])
+                labels.append(f"{len(labels) + 1}. {step[2].split('/')[-1]}")
+                end = len(lines) + 1
+            lines.append(line)
+
+    write_out(JOURNEYS / "main_quests.drive")
+    return lines[:end], labels
+
+
+def shoot(shape: str, size: str, out: Path, script) -> list[tuple[str, Path]]:
+    """Plays the script at one shape, with a picture at each stop; gives each stop's label and picture."""
+    folder = out / shape
+    folder.mkdir(parents=True, exist_ok=True)
+    lines, labels = script(folder)
+    veteran = [] if labels else ["--veteran"]
+    run = subprocess.run([str(ROOT / "build" / "drive"), *veteran, "--size", size, "-"], input="\n".join(lines),
                          cwd=JOURNEYS, capture_output=True, text=True)
     if run.returncode != 0:
-        sys.exit(f"the tour failed at {shape}:\n{run.stderr[-3000:]}")
-    labels = re.findall(r"^buttons within reach on (.+)$", run.stdout, re.MULTILINE)
+        sys.exit(f"the {script.__name__} failed at {shape}:\n{run.stderr[-3000:]}")
+    labels = labels or re.findall(r"^buttons within reach on (.+)$", run.stdout, re.MULTILINE)
     return [(label, folder / f"{stop:03}.png") for stop, label in enumerate(labels)]
 
 
@@ -56,9 +86,12 @@ def sheet(pairs: list[tuple[str, dict[str, Path]]], file: Path) -> None:
 
 
 def main() -> None:
-    out = Path(sys.argv[1] if len(sys.argv) > 1 else "/tmp/mossvale-sheets").resolve()
+    arguments = sys.argv[1:]
+    script = tutorial if "--tutorial" in arguments else tour
+    arguments = [argument for argument in arguments if argument != "--tutorial"]
+    out = Path(arguments[0] if arguments else "/tmp/mossvale-sheets").resolve()
     with ThreadPoolExecutor() as pool:
-        tours = dict(zip(SHAPES, pool.map(lambda shape: shoot(shape, SHAPES[shape], out), SHAPES)))
+        tours = dict(zip(SHAPES, pool.map(lambda shape: shoot(shape, SHAPES[shape], out, script), SHAPES)))
     stops = [(label, {shape: tours[shape][index][1] for shape in SHAPES})
              for index, (label, _) in enumerate(tours[next(iter(SHAPES))])]
     per_sheet = PAIRS_PER_ROW * ROWS_PER_SHEET

@@ -1,4 +1,5 @@
-"""Random play with several seeds, half of them from a fresh install and half from a veteran's level screen.
+"""Random play with several seeds: a quarter of them from a fresh install, a quarter from a new role under the
+tutorial's welcome, and half from a veteran's level screen.
 
     monkey_runs.py DRIVE INPUTS
 
@@ -13,13 +14,15 @@ from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 SEEDS = range(1, 9)
-VETERAN = Path(__file__).parents[1] / "journeys" / "steps" / "veteran.drive"
+STEPS = Path(__file__).parents[1] / "journeys" / "steps"
+NEWCOMER, VETERAN = STEPS / "enter.drive", STEPS / "veteran.drive"
 LONG_INPUTS = 100_000
 
 
 def play(drive, seed, inputs):
     veteran = seed % 2 == 0
-    script = (f"include {VETERAN}\n" if veteran else "") + f"monkey {inputs}\n"
+    start = VETERAN if veteran else NEWCOMER if seed % 4 == 3 else None
+    script = (f"include {start}\n" if start else "") + f"monkey {inputs}\n"
     command = [drive, "--seed", str(seed), *(["--veteran"] if veteran else []), "-"]
     return seed, subprocess.run(command, input=script, capture_output=True, text=True)
 

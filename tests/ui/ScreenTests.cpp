@@ -3,6 +3,9 @@
 #include "engine/core/Lists.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Toggle.h"
 #include "support/GameTest.h"
 #include "ui/PanelRegistry.h"
 #include "ui/TipHandle.h"
@@ -10,6 +13,7 @@
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
 #include "ui/overlays/UIMaskPanel.h"
+#include "ui/widgets/Availability.h"
 
 namespace {
 
@@ -192,6 +196,64 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
     EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("out of reach")));
     Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.focus Sheet.go "));
+}
+
+TEST_F(ScreenTest, TheTutorialCopyFollowsItsTargetAndGivesUpOnOneThatStaysOutOfUse) {
+    const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
+    GuidanceCfg::LoadCfgByString(Format(R"([
+        {{"Id":1,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Toggle_Tick","UIType":2}},
+        {{"Id":2,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Row/Button_Row","UIType":1,"MaskHide":1,
+          "Prompt":"按这里","Icon":"Sprites/Head/GirlFlower","PromptPosition":"0,-500","FxOffset":"40,-60"}},
+        {{"Id":3,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}}])",
+                                        trigger));
+    const Handle<Sheet> sheet = Open<Sheet>(false);
+    FindWidget("Sheet/Toggle_Tick")->GetComponent<Toggle>()->SetIsOn(true);
+    // A row that a list makes after the screen has been built, so found by its path only.
+    Node& row = *Node::Create("Row", &sheet->GetNode());
+    FindWidget("Sheet/Button_Go")->Clone(&row)->Name = "Button_Row";
+    Node& target = *row.Find("Button_Row");
+    target.SetAnchoredPosition({100, 200});
+
+    // The toggle that is on already is passed over.
+    GuideManager::Instance().Init();
+    GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    Play("see UIGuidePanel/Button_Row\n see UIGuidePanel/Root_Click 按这里");
+    const Handle<Node> copy = FindWidget("UIGuidePanel/Button_Row");
+    const auto near = [](Vec2 one, Vec2 other) { return std::abs(one.x - other.x) + std::abs(one.y - other.y) < 1e-4f; };
+    EXPECT_TRUE(near(copy->WorldPosition(), target.WorldPosition()));
+    EXPECT_TRUE(near(FindWidget("UIGuidePanel/fx_UI_hand")->WorldPosition(),
+                     copy->WorldTransform() * (copy->LocalRect().Center() + Vec2(40, -60))));
+    EXPECT_EQ(FindWidget("UIGuidePanel/Root_Talk")->AnchoredPosition(), Vec2(0, -500));
+    EXPECT_EQ(FindWidget("UIGuidePanel/Button_BG")->GetComponent<Image>()->Tint, Color::Clear());
+    EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("out of reach")));
+
+    // The copy hides with its target and stays over it when it moves.
+    target.SetActive(false);
+    Play("gone UIGuidePanel/Button_Row");
+    target.SetAnchoredPosition({-100, 0});
+    target.SetActive(true);
+    Play("see UIGuidePanel/Button_Row");
+    EXPECT_TRUE(near(copy->WorldPosition(), target.WorldPosition()));
+
+    // Greyed out, or back, the copy looks as its target does.
+    const auto looksLikeItsTarget = [&] {
+        return FindWidget("UIGuidePanel/Button_Row")->GetComponent<Image>()->CustomMaterial ==
+               target.GetComponent<Image>()->CustomMaterial;
+    };
+    for (const bool available : {false, true}) {
+        SetAvailable(target.GetComponent<Button>(), available);
+        Game.Run(0.1);
+        EXPECT_TRUE(looksLikeItsTarget()) << available;
+    }
+
+    // Out of use for a moment is waited out; for good, the step is given up and the next one shows.
+    target.GetComponent<Button>()->Interactable = false;
+    Game.Run(0.5);
+    target.GetComponent<Button>()->Interactable = true;
+    Game.Run(0.8);
+    target.GetComponent<Button>()->Interactable = false;
+    Play("see UIGuidePanel/Button_Row\n see UIGuidePanel/Button_Go\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
+    EXPECT_THAT(hooks, testing::EndsWith("Sheet.go "));
 }
 
 }  // namespace

@@ -6,8 +6,25 @@
 #include "engine/host/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Pointer.h"
+#include "engine/widgets/Selectable.h"
+#include "ui/UIManager.h"
+#include "ui/overlays/UIGuidePanel.h"
 
 namespace {
+
+constexpr double TutorialPatienceSeconds = 5;
+
+/// The tutorial's mask is up and takes every press, but neither its talk box nor a copy on it can be pressed.
+bool TutorialHoldsThePlayer() {
+    const Handle<UIGuidePanel> guide = UIManager::Instance().GetPanel<UIGuidePanel>();
+    if (!guide || !guide->GetNode().IsActiveInHierarchy()) return false;
+    const Handle<Node> talk = guide->GetNode().Find("Root_Talk/Root_SimpleTalk");
+    if (talk && talk->IsActiveInHierarchy()) return false;
+    for (const auto& control : guide->GetNode().Find("Root")->GetComponentsInChildren<Selectable>()) {
+        if (control->Interactable && control->IsEnabled()) return false;
+    }
+    return true;
+}
 
 constexpr const char* Texts[] = {"", "旅人", "Moss 42", "　", "<color=red>红</b>", "{0}\"\\%s", "-1", "很长很长很长很长很长很长的一句话"};
 
@@ -19,7 +36,15 @@ void Monkey::Play(int inputs) {
         // Mostly hasty, to catch screens in mid-transition.
         for (int frames = _random.Range(0, _random.Range(0, 8) == 0 ? 30 : 3); frames > 0; --frames) _game.Step();
         if (Engine::IsQuitting()) _game.Restart();
+        CheckTheTutorialLeavesAWayOn();
     }
+}
+
+void Monkey::CheckTheTutorialLeavesAWayOn() {
+    if (!TutorialHoldsThePlayer()) return _heldSince.reset();
+    if (!_heldSince) _heldSince = _game.PlayedSeconds();
+    if (_game.PlayedSeconds() - *_heldSince > TutorialPatienceSeconds)
+        throw std::runtime_error("the tutorial's mask leaves nothing to press");
 }
 
 void Monkey::Act() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "drive/Finger.h"
 #include "engine/core/Random.h"
 
@@ -13,8 +15,11 @@ public:
 private:
     void Act();
     Vec2 PickPoint();
+    /// Fails when the tutorial's mask has held the player for a while with nothing on it to press.
+    void CheckTheTutorialLeavesAWayOn();
 
     SimulatedGame& _game;
     Finger _finger;
     RandomGenerator _random;
+    std::optional<double> _heldSince;
 };

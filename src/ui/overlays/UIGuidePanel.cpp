@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/TextHandle.h"
+#include "framework/effects/UIGreyEffect.h"
 #include "ui/UIManager.h"
 #include "ui/widgets/UIButtonExtend.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr Color MaskColor = Color::Black().WithAlpha(0.7f);
 constexpr int ButtonStep = 1;
 constexpr int ToggleStep = 2;
+/// Long enough for the press that led here to take effect; a target still out of use after that stays so.
+constexpr int UnusableGraceMs = 1000;
 
 struct WaitingStep : Singleton<WaitingStep> {
     const GuidanceCfg* WaitCfg = nullptr;
@@ -25,10 +28,33 @@ void Advance() { GuideManager::Instance().ExecuteGuideCfg(); }
 
 Vec2 PointOf(const std::vector<int>& numbers) { return numbers.size() > 1 ? Vec2(numbers[0], numbers[1]) : Vec2{}; }
 
+bool IsGrey(const Node& node) {
+    const auto grey = node.GetComponent<UIGreyEffect>();
+    return grey && grey->IsGrey();
+}
+
+bool IsUsable(const Selectable& control) {
+    return control.Interactable && control.IsEnabled() && control.GetNode().IsActiveInHierarchy();
+}
+
+/// The node at the path below the given one; where several match, as in a list of rows, the first that shows.
+Handle<Node> FindAtPath(const Node& from, std::string_view path) {
+    const size_t slash = path.find('/');
+    Handle<Node> hidden;
+    for (const auto& child : from.Children()) {
+        if (child->Name != path.substr(0, slash)) continue;
+        const Handle<Node> found =
+            slash == std::string_view::npos ? Handle<Node>(child.get()) : FindAtPath(*child, path.substr(slash + 1));
+        if (found && found->IsActiveInHierarchy()) return found;
+        if (!hidden) hidden = found;
+    }
+    return hidden;
+}
+
 template <class Widget>
 Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPath) {
     if (const auto named = screen.FindUI<Widget>(nameOrPath)) return named;
-    const Handle<Node> node = screen.GetNode().Find(nameOrPath);
+    const Handle<Node> node = FindAtPath(screen.GetNode(), nameOrPath);
     return node ? node->GetComponent<Widget>() : nullptr;
 }
 
@@ -36,6 +62,9 @@ Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPa
 
 void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _root->DestroyChildren();
+    _target = nullptr;
+    _originRect = nullptr;
+    _unusableMs = 0;
     ShowTalk(cfg);
     if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) {
         WaitingStep::Instance().WaitCfg = &cfg;
@@ -51,7 +80,26 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 
 void UIGuidePanel::Update(int deltaMs) {
     UIPanelBase::Update(deltaMs);
-    if (_originRect && _copyRect) FollowTarget();
+    if (_originRect && _copyRect) {
+        // A copy shows its target as it was; one greyed out or back since is made again.
+        if (IsGrey(*_originRect) != _copyGrey) CopyAgain();
+        FollowTarget();
+    }
+    GiveUpOnUnusableTarget(deltaMs);
+}
+
+void UIGuidePanel::GiveUpOnUnusableTarget(int deltaMs) {
+    if (!_copyRect) return;
+    _unusableMs = _target && IsUsable(*_target) ? 0 : _unusableMs + deltaMs;
+    if (_unusableMs <= UnusableGraceMs) return;
+    Console::Error("tutorial target {} stays out of use", _originRect ? _originRect->Path() : "that has gone");
+    Advance();
+}
+
+void UIGuidePanel::CopyAgain() {
+    _root->DestroyChildren();
+    if (const auto button = _originRect->GetComponent<Button>(); button && _uiType == ButtonStep) PointAt(button);
+    if (const auto toggle = _originRect->GetComponent<Toggle>(); toggle && _uiType == ToggleStep) PointAt(toggle);
 }
 
 void UIGuidePanel::ResumeStepWaitingFor(const std::string& panelName) {
@@ -79,11 +127,10 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
     const Handle<UIPanelBase> screen = UIManager::Instance().GetPanel(cfg.PanelName);
     if (!screen) return false;
     _offset = PointOf(cfg.FxOffset);
+    _uiType = cfg.UIType;
     if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
-        if (!button->Interactable) return false;
         PointAt(button);
     } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
-        if (!toggle->Interactable) return false;
         toggle->IsOn() ? Advance() : PointAt(toggle);
     } else {
         return false;
@@ -92,7 +139,7 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
 }
 
 void UIGuidePanel::PointAt(Handle<Button> target) {
-    Node& copy = CopyTarget(target->GetNode());
+    Node& copy = CopyTarget(*target);
     copy.GetComponent<Button>()->OnClick.Add(this, [target] {
         Advance();
         if (target) target->OnClick.Invoke();
@@ -101,15 +148,17 @@ void UIGuidePanel::PointAt(Handle<Button> target) {
 }
 
 void UIGuidePanel::PointAt(Handle<Toggle> target) {
-    CopyTarget(target->GetNode()).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
+    CopyTarget(*target).GetComponent<Toggle>()->OnValueChanged.Add(this, [target](bool isOn) {
         if (target) target->SetIsOn(isOn);
         if (isOn) Advance();
     });
 }
 
-Node& UIGuidePanel::CopyTarget(Node& target) {
-    _originRect = &target;
-    _copyRect = target.Clone(_root);
+Node& UIGuidePanel::CopyTarget(Selectable& target) {
+    _target = &target;
+    _originRect = &target.GetNode();
+    _copyGrey = IsGrey(*_originRect);
+    _copyRect = _originRect->Clone(_root);
     _effectRect = Templates::Instantiate("Prefabs/Effects/fx_UI_hand", _root);
     FollowTarget();
     return *_copyRect;
@@ -119,6 +168,7 @@ void UIGuidePanel::FollowTarget() {
     _copyRect->Scale = _originRect->Scale;
     _copyRect->SetSize(_originRect->Size());
     _copyRect->SetWorldPosition(_originRect->WorldPosition());
-    _copyRect->SetActive(_originRect->IsActive());
+    _copyRect->SetActive(_originRect->IsActiveInHierarchy());
+    if (const auto copy = _copyRect->GetComponent<Selectable>()) copy->Interactable = _target && _target->Interactable;
     if (_effectRect) _effectRect->SetWorldPosition(_copyRect->WorldTransform() * (_copyRect->LocalRect().Center() + _offset));
 }

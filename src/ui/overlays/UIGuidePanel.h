@@ -5,6 +5,7 @@
 #include "ui/base/UIPanelBase.h"
 
 class Button;
+class Selectable;
 class Toggle;
 struct GuidanceCfg;
 
@@ -28,10 +29,17 @@ private:
     bool PointAtTarget(const GuidanceCfg& cfg);
     void PointAt(Handle<Button> target);
     void PointAt(Handle<Toggle> target);
-    Node& CopyTarget(Node& target);
+    Node& CopyTarget(Selectable& target);
+    void CopyAgain();
     void FollowTarget();
+    /// Moves on when the target has been out of use for a while, so that the mask never holds the player for good.
+    void GiveUpOnUnusableTarget(int deltaMs);
 
     Handle<Node> _root;
+    Handle<Selectable> _target;
+    int _unusableMs = 0;
+    int _uiType = 0;
+    bool _copyGrey = false;
     Handle<Node> _originRect;
     Handle<Node> _copyRect;
     Handle<Node> _effectRect;

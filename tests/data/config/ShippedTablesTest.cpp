@@ -25,6 +25,8 @@
 #include "engine/core/Lists.h"
 #include "engine/io/Resources.h"
 #include "engine/templates/Templates.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -217,16 +219,54 @@ void CountsUpFrom(int first) {
     for (const T* row : T::AllData()) EXPECT_EQ(row->Id, first++) << TypeName<T>();
 }
 
-void Widgets(const std::string& screen, const Texts& names) {
+/// The template of a screen or of a list row, by its name; null when there is none.
+const Node* UITemplate(std::string_view name) {
     const std::vector<std::string> paths = Resources::List("UI", ".xml");
-    const auto path =
-        std::ranges::find_if(paths, [&](const std::string& each) { return each.ends_with('/' + screen); });
+    const auto path = std::ranges::find_if(paths, [&](const std::string& each) { return each.ends_with('/' + std::string(name)); });
+    return path == paths.end() ? nullptr : Templates::Load(*path);
+}
+
+void Widgets(const std::string& screen, const Texts& names) {
     if (screen.empty()) return;
-    ASSERT_NE(path, paths.end()) << screen << " has no template";
-    const Node* root = Templates::Load(*path);
-    ASSERT_TRUE(root);
+    const Node* root = UITemplate(screen);
+    ASSERT_TRUE(root) << screen << " has no template";
     for (const std::string& name : names) {
         EXPECT_TRUE(name.empty() || root->FindDeep(name) || root->Find(name)) << screen << " has no " << name;
+    }
+}
+
+/// The node at a path of names below the given one. A list's rows are made at run time from a template of their own,
+/// so a name that the screen lacks at that place is looked for as a row template.
+const Node* AtPath(const Node& from, std::string_view path) {
+    const size_t slash = path.find('/');
+    const std::string_view name = path.substr(0, slash);
+    std::vector<const Node*> matches;
+    for (const auto& child : from.Children()) {
+        if (child->Name == name) matches.push_back(child.get());
+    }
+    if (const Node* row = matches.empty() ? UITemplate(name) : nullptr) matches.push_back(row);
+    for (const Node* match : matches) {
+        if (slash == std::string_view::npos) return match;
+        if (const Node* deeper = AtPath(*match, path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+/// A pointing step names a button or a toggle, as its kind says, by its name in the screen or by its path below the
+/// screen's root; a talk step names nothing.
+void TutorialTarget(const GuidanceCfg& row) {
+    if (row.PanelName.empty()) {
+        EXPECT_EQ(row.ShowUI, "") << "a talk step points at nothing";
+        return;
+    }
+    const Node* screen = UITemplate(row.PanelName);
+    ASSERT_TRUE(screen) << row.PanelName << " has no template";
+    const Node* target = row.ShowUI.find('/') == std::string::npos ? screen->FindDeep(row.ShowUI) : AtPath(*screen, row.ShowUI);
+    ASSERT_TRUE(target) << row.PanelName << " has no " << row.ShowUI;
+    switch (row.UIType) {
+        case 1: EXPECT_TRUE(target->GetComponent<Button>()) << row.ShowUI << " is no button"; break;
+        case 2: EXPECT_TRUE(target->GetComponent<Toggle>()) << row.ShowUI << " is no toggle"; break;
+        default: ADD_FAILURE() << "a step into " << row.PanelName << " without a kind of target";
     }
 }
 
@@ -593,9 +633,7 @@ TEST_F(ShippedTables, WidgetsThatGoToButtonsAndTheTutorialPointAt) {
         Widgets(row.SecondaryTabName, {row.Button});
         if (!row.Effect.empty()) Template("Effect/" + row.Effect);
     });
-    Each(+[](const GuidanceCfg& row) {
-        if (!row.PanelName.empty()) Widgets(row.PanelName, {row.ShowUI});
-    });
+    Each(TutorialTarget);
 }
 
 TEST_F(ShippedTables, ShopAndMail) {
