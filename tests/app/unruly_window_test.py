@@ -65,16 +65,11 @@ def main():
                 (folder / way).mkdir()
                 try_against(way, game_path, folder / way, display, started)
         except window.Failure as failure:
-            log = folder / str(way) / "game.log"
-            if log.exists():
-                print("--- the end of the game's log\n" + log.read_text(errors="replace")[-6000:])
+            window.show_log_end(folder / str(way) / "game.log")
             print(f"FAILED against the {way} server: {failure}")
             return 1
         finally:
-            for process in reversed(started):
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
+            window.stop_all(started)
     return 0
 
 

@@ -185,6 +185,20 @@ def end(process, name, seconds=30):
         raise Failure(f"{name} did not end within {seconds} s")
 
 
+def show_log_end(log):
+    """The end of the game's log, which says what went wrong, if the game got so far as to write one."""
+    if log.exists():
+        print("--- the end of the game's log\n" + log.read_text(errors="replace")[-6000:])
+
+
+def stop_all(started):
+    """Ends whatever of the test's processes still runs, the last started first."""
+    for process in reversed(started):
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 def main():
     options = argparse.ArgumentParser()
     options.add_argument("game")
@@ -218,15 +232,11 @@ def main():
                 raise Failure(f"the stand-in ended with {standin.returncode}")
             print("played to the first wave and closed cleanly")
         except Failure as failure:
-            if (folder / "game.log").exists():
-                print("--- the end of the game's log\n" + (folder / "game.log").read_text(errors="replace")[-6000:])
+            show_log_end(folder / "game.log")
             print(f"FAILED: {failure}")
             return 1
         finally:
-            for process in reversed(started):
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
+            stop_all(started)
     return 0
 
 
