@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 
@@ -57,14 +60,26 @@ Tween& Tween::Fill(Image* image, float amount, float seconds) {
     return Change(image, amount, seconds, &Image::FillAmount);
 }
 
-Tween& Tween::Shake(Node* node, Vec2 strength, float seconds, float joltsPerSecond) {
+Tween& Tween::Shake(Node* node, float strength, float seconds, int jolts, float randomness) {
+    // The offsets that it passes through, evenly in time, from rest back to rest: each jolt swings back the other way,
+    // give or take the randomness, and is weaker than the one before.
+    std::vector<Vec2> path(1);
+    float degrees = Random::Range(0.f, 360.f);
+    for (int jolt = 0; jolt < jolts; ++jolt) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const float fade = 1 - static_cast<float>(jolt) / static_cast<float>(jolts);
+        path.push_back(strength * fade * Vec2(std::cos(radians), std::sin(radians)));
+        degrees += 180 + Random::Range(-randomness, randomness);
+    }
+    path.emplace_back();
     // Only the change of the offset is applied, so shakes may overlap and the node may move meanwhile.
     const auto setOffset = [node = Handle(node), applied = std::make_shared<Vec2>()](Vec2 offset) {
         node->SetAnchoredPosition(node->AnchoredPosition() - std::exchange(*applied, offset) + offset);
     };
     Tween& shake = Run(node, seconds, [=](float share) {
-        const float phase = share * seconds * joltsPerSecond * std::numbers::pi_v<float>;
-        setOffset(strength * Vec2(std::sin(phase), std::sin(phase * 1.37f)) * (1 - share));
+        const float at = share * static_cast<float>(path.size() - 1);
+        const std::size_t leg = std::min(static_cast<std::size_t>(std::max(at, 0.f)), path.size() - 2);
+        setOffset(Mix(path[leg], path[leg + 1], at - static_cast<float>(leg)));
     });
     shake._onKill = [=] { setOffset({}); };
     return shake.SetEase(Ease::Linear);

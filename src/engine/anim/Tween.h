@@ -33,8 +33,9 @@ public:
     static Tween& MoveAnchored(Node* node, Vec2 to, float seconds);
     static Tween& MoveLocal(Node* node, Vec2 to, float seconds);
     static Tween& MoveWorld(Node* node, Vec2 to, float seconds);
-    /// Jolts the node about its place, dying down, and puts it back; also when killed.
-    static Tween& Shake(Node* node, Vec2 strength, float seconds, float joltsPerSecond = 10);
+    /// Jolts the node that many times about its place, each time back the other way, up to `randomness` degrees off,
+    /// from `strength` away down to rest; puts it back when killed too.
+    static Tween& Shake(Node* node, float strength, float seconds, int jolts, float randomness = 90);
     static Tween& Fade(CanvasGroup* group, float alpha, float seconds);
     static Tween& Fade(Graphic* graphic, float alpha, float seconds);
     static Tween& Tint(Graphic* graphic, Color to, float seconds);

@@ -57,10 +57,10 @@ TEST_F(MotionTest, ASequencePlaysItsStepsOnItsOwnClock) {
 }
 
 TEST_F(MotionTest, OverlappingShakesLeaveTheNodeWhereItWas) {
-    Tween::Shake(Mover, Vec2(5), 0.3f);
+    Tween::Shake(Mover, 5, 0.3f, 3);
     RunFor(0.14);
     EXPECT_GT(glm::length(Mover->AnchoredPosition()), 1);
-    Tween::Shake(Mover, Vec2(5), 1);
+    Tween::Shake(Mover, 5, 1, 10);
     RunFor(0.44);
     Tween::Kill(Mover);
     EXPECT_LT(glm::length(Mover->AnchoredPosition()), 1e-4f);
