@@ -77,7 +77,8 @@ private:
     /// Null while the building is locked or unknown; otherwise _cfg is the row of its level.
     std::shared_ptr<BuildingData> _data;
     const ArchitectureCfg* _cfg = nullptr;
-    /// What the countdown runs to: a workshop's last order, or the first slot of any other building.
+    /// What a workshop's countdown runs to: the end of its last order.
     int64_t _endTime = 0;
+    /// What any other building's card shows: its first slot, whose end its countdown runs to.
     std::shared_ptr<BuildData> _showData;
 };
