@@ -4,7 +4,10 @@
 #include <string>
 
 #include "battle/director/Equipment.h"
+#include "data/config/CfgHandle.h"
 #include "data/config/ChallengeTables.h"
+#include "data/config/EquipTables.h"
+#include "data/config/GlobalConstData.h"
 #include "data/config/HeroTables.h"
 #include "data/config/SkillTables.h"
 #include "data/items/BagManager.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Text.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/GameManager.h"
 #include "framework/Util.h"
 #include "net/GameClientManager.h"
 #include "screens/hero/equipment/UISuitPanel.h"
@@ -140,6 +144,20 @@ TEST_F(HeroScreens, ASlotAtItsTopLevelIsNotSoForTheNextRole) {
             tap UIMainPanel/Toggle_Role
             tap UIRolePanel/Button_SlotUpgrade
             see UISlotUpgradePanel/Slot_Weapon/Button_Upgrade 升级)");
+}
+
+TEST_F(HeroScreens, TheSlotCostsCountTheGoldThatComesInWhileTheyShow) {
+    const int level = Store().GetSlotLv(E_SlotType::Weapon);
+    const EquipPositionCfg& next = *CfgHandle::GetEquipPositionCfg(static_cast<int>(E_SlotType::Weapon), level);
+    ItemHandle::GetItemByItemId(GlobalConstData::GoldItemId)->SetCount(0);
+    Play("tap UIRolePanel/Button_SlotUpgrade");
+    EXPECT_FALSE(Answers("UISlotUpgradePanel/Slot_Weapon/Button_Upgrade"));
+
+    // The fights go on behind the popup, and their gold comes in.
+    ItemHandle::AddNewBagItem(ItemHandle::CreateTmpBagItem(GlobalConstData::GoldItemId, next.Cost));
+    const std::string shown = FindWidget("UISlotUpgradePanel/Slot_Weapon/Text_Cost")->GetComponent<Label>()->Text;
+    EXPECT_THAT(shown, testing::HasSubstr(Format(">{0}</color>/{1}", GameManager::Instance().Gold(), next.Cost)));
+    EXPECT_TRUE(Answers("UISlotUpgradePanel/Slot_Weapon/Button_Upgrade"));
 }
 
 TEST_F(HeroScreens, TheTowerCountdownRunsToLocalMidnightAndThenToTheNext) {

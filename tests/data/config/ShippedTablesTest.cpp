@@ -599,6 +599,11 @@ TEST_F(ShippedTables, QuestsGatesAndTutorial) {
         EXPECT_FALSE(row.Type >= 14 && row.Type <= 16) << "only the server counts this kind";
         Reward(row.Reward);
         Row<SkipCfg>(row.Skip);
+        // The next skill goes into a slot of its own: a hand on a full slot would have it replace the skill there.
+        if (row.Type == static_cast<int>(E_QuestType::EquipSkill)) {
+            const SkipCfg* jump = SkipCfg::GetDataById(row.Skip);
+            EXPECT_EQ(jump ? jump->Button : "", Format("Button_Skill{0}", row.TypeValue.at(0))) << row.Text;
+        }
     });
     Each(ServerQuest<DailyTaskCfg>);
     Each(ServerQuest<NewPlayerTaskCfg>);

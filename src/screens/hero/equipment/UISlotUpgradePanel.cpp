@@ -78,7 +78,11 @@ void UISlotUpgradePanel::AddUIListeners() {
     OnClick("Button_Resolve", &UISlotUpgradePanel::OnClickResolve);
 }
 
-void UISlotUpgradePanel::OnOpen(const Args&) { Listen(EventKey::SlotUpgraded, &UISlotUpgradePanel::OnRefresh); }
+void UISlotUpgradePanel::OnOpen(const Args&) {
+    Listen(EventKey::SlotUpgraded, &UISlotUpgradePanel::OnRefresh);
+    // The fights go on behind the popup, and the gold that they bring in pays for the upgrades.
+    Listen(EventKey::RefreshCurrency, &UISlotUpgradePanel::OnRefresh);
+}
 
 void UISlotUpgradePanel::OnRefresh(const Args&) {
     for (UISlotUpgradeItem* row : GetNode().GetComponentsInChildren<UISlotUpgradeItem>()) row->Refresh();
