@@ -12,6 +12,8 @@ NAMES = """
 """.split()
 
 
+# No row has a Min or Max: a stat sheet gives a bounded attribute the value of its last grant alone, and the level,
+# gear, talents and suits grant the battle's attributes together.
 def rows():
     for id, name in enumerate(NAMES):
         is_share = int(name.endswith("%"))

@@ -23,7 +23,8 @@ struct BuffTest : BattleTest {
 TEST_F(BuffTest, DamageOverTimeTicksStacksAndBooms) {
     BuffCfg::LoadCfgByString(R"([{"Id": 1, "BuffType": 1, "Stacking": 2, "Time": 5000, "FormulaList": "Owner:Attr=6"},
         {"Id": 2, "BuffType": 1, "Time": 0, "FormulaList": "100"}, {"Id": 3, "BuffType": 1, "Time": -1, "FormulaList": "100"},
-        {"Id": 4, "BuffType": 4, "Time": 0, "FormulaList": "100"}, {"Id": 5, "BuffType": 1, "Time": -2000, "FormulaList": "100"}])");
+        {"Id": 4, "BuffType": 4, "Time": 0, "FormulaList": "100"},
+        {"Id": 5, "BuffType": 1, "Time": -2000, "FormulaList": "100"}])");
     Mount(1);
     Fight(6000);
     EXPECT_EQ(Lost(Carrier), 100);

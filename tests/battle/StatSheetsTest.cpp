@@ -77,17 +77,21 @@ TEST_F(StatSheetsTest, ABoundedAttributeEndsWithItsLastGrantAndAPlainOneSumsThem
         {"Group_id": 5}, {"Group_id": 6}, {"Group_id": 7}, {"Group_id": 8}])");
     PlayerSkinCfg::LoadCfgByString(R"([{"Id": 0}])");
     EquipEntryCfg::LoadCfgByString(R"([{"Id": 1, "Attr": "3:2", "Num": 1}, {"Id": 2, "Attr": "5:2", "Num": 1}])");
-    GameDataManager::Instance().EquipItem(E_SlotType::Weapon, Own(2, ItemType::Equip, EquipmentItemData{true, 3, {1, 2}}));
+    const BagItemPtr weapon = Own(2, ItemType::Equip, EquipmentItemData{true, 3, {1, 2}});
+    GameDataManager::Instance().EquipItem(E_SlotType::Weapon, weapon);
     BattleManager& battle = BattleManager::Instance();
     battle.Init();
     ActionManager::Instance().Invoke(EventKey::RefreshSuitCount);
 
+    // A suit without defence leaves the initial 5, doubled by the entry, in place of the level's 30; one with defence
+    // leaves its own value alone, within the bounds. Attack is (20 + 3 + 4) doubled in every case.
     const struct {
         const char* Suit;
         float Defence;
     } cases[] = {{"5:4", 10}, {"3:20,5:4", 20}, {"3:80,5:4", 50}};
     for (const auto& [suit, defence] : cases) {
-        EquipSuitCfg::LoadCfgByString(fmt::format(R"([{{"Group_id": 3, "Group_num": 1, "Type": 1, "Parm": "{}"}}])", suit));
+        EquipSuitCfg::LoadCfgByString(
+            fmt::format(R"([{{"Group_id": 3, "Group_num": 1, "Type": 1, "Parm": "{}"}}])", suit));
         const AttributeContainer sheet = battle.GetPlayerAttrContainer(1);
         EXPECT_EQ(sheet.GetTotalValue(PhysicalDefense), defence) << suit;
         EXPECT_EQ(sheet.GetTotalValue(PhysicalAttack), (20 + 3 + 4) * 2) << suit;

@@ -74,7 +74,8 @@ TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWithAndNeverAsADevice) {
     }
     EXPECT_EQ(logIn("ann", "ann's sign")["data"]["token"].AsText(), Token);
     EXPECT_EQ(Ask("/user/login-device", {{"device_code", "pad"}})["token"].AsText(), device);
-    EXPECT_EQ(Envelope("/user/login-device", {{"device_code", "phone"}})["code"].AsInt(), 1) << "the phone kept its account";
+    EXPECT_EQ(Envelope("/user/login-device", {{"device_code", "phone"}})["code"].AsInt(), 1)
+        << "the phone kept its account";
 }
 
 TEST_F(Api, AnAccountFromAFileWithoutSignsTakesTheSignOfItsNextLogin) {

@@ -27,7 +27,8 @@ using Equipment::SuitBonus;
 
 namespace {
 
-// A plain attribute sums its grants. One that the table bounds keeps only the last, and loses its modifiers.
+// A plain attribute sums its grants. One that the table bounds keeps only the last, and loses its modifiers: so the
+// table bounds no attribute that more than one source grants.
 void InitAttribute(E_AttributeType attrType, float defaultValue, AttributeContainer& attr) {
     const int id = static_cast<int>(attrType);
     const AttrCfg* cfg = attrType != Hp && AttrCfg::HasData(id) ? AttrCfg::GetDataById(id) : nullptr;
