@@ -1,5 +1,5 @@
 from _balance import POWER
-from _ids import ATTACK_SPEED, HIT
+from _ids import HIT
 
 # From id 0 on; % marks a share. The battle's attributes end at 29, where the town's begin.
 NAMES = """
@@ -11,11 +11,9 @@ NAMES = """
 采石场容量 采石场工位 游乐园容量 游乐园工位
 """.split()
 
-# Whatever gear, talents, suits and buffs pile up, a fighter keeps attacking and every hit still tells.
-REDUCTIONS = [22, 23, 24, 25, 28, 29]
-BOUNDS = {ATTACK_SPEED: (0.25, 5), **{id: (-1, 0.9) for id in REDUCTIONS}}
 
-
+# No row has a Min or Max: a stat sheet gives a bounded attribute the value of its last grant alone, and the level,
+# gear, talents and suits grant the battle's attributes together.
 def rows():
     for id, name in enumerate(NAMES):
         is_share = int(name.endswith("%"))
@@ -28,5 +26,4 @@ def rows():
             FloatNum=is_share,
             CombatPowerType=power_type,
             CombatPower=POWER.get(id, 0),
-            **(dict(zip(("Min", "Max"), BOUNDS[id])) if id in BOUNDS else {}),
         )

@@ -23,7 +23,8 @@ struct BuffTest : BattleTest {
 TEST_F(BuffTest, DamageOverTimeTicksStacksAndBooms) {
     BuffCfg::LoadCfgByString(R"([{"Id": 1, "BuffType": 1, "Stacking": 2, "Time": 5000, "FormulaList": "Owner:Attr=6"},
         {"Id": 2, "BuffType": 1, "Time": 0, "FormulaList": "100"}, {"Id": 3, "BuffType": 1, "Time": -1, "FormulaList": "100"},
-        {"Id": 4, "BuffType": 4, "Time": 0, "FormulaList": "100"}])");
+        {"Id": 4, "BuffType": 4, "Time": 0, "FormulaList": "100"},
+        {"Id": 5, "BuffType": 1, "Time": -2000, "FormulaList": "100"}])");
     Mount(1);
     Fight(6000);
     EXPECT_EQ(Lost(Carrier), 100);
@@ -36,9 +37,9 @@ TEST_F(BuffTest, DamageOverTimeTicksStacksAndBooms) {
     EXPECT_EQ(Lost(Carrier), 240);
     EXPECT_FALSE(Carrier->GetBuff(1));
 
-    // Without a whole second of life they are worth nothing, and a hit costs at least 1.
-    for (const int id : {2, 3, 4}) Mount(id)->Boom(1);
-    EXPECT_EQ(Lost(Carrier), 242);
+    // Without a whole second of life, or with a negative one, they are worth nothing, and a hit costs at least 1.
+    for (const int id : {2, 3, 4, 5}) Mount(id)->Boom(1);
+    EXPECT_EQ(Lost(Carrier), 243);
 }
 
 TEST_F(BuffTest, ModifiersComeAndGoWithTheirBuffs) {

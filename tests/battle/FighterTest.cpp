@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "battle/director/BattleManager.h"
 #include "battle/fighters/BattleHandle.h"
@@ -57,11 +58,15 @@ TEST_F(FighterTest, TargetsTheWeakestOfThoseThatWereNearestInTurn) {
     EXPECT_EQ(CharacterManager::Instance().GetNearTarget(*hero), nearest);
 }
 
-TEST_F(FighterTest, AttackSpeedSetsThePaceAndWithoutItThereIsNoAttack) {
-    SkillCfg::LoadCfgByString(R"([{"Group_Id": 1, "Group_Lv": 1, "TriggerType": 2, "Time": 200, "SkillProcessGroup": 1}])");
-    SkillProcessGroupCfg::LoadCfgByString(R"([{"Id": 1, "IsUseSkillSeekTargets": 1, "StringValue1": "10"}])");
+struct AttackTest : FighterTest {
+    AttackTest() {
+        SkillCfg::LoadCfgByString(R"([{"Group_Id": 1, "Group_Lv": 1, "TriggerType": 2, "Time": 200, "SkillProcessGroup": 1}])");
+        SkillProcessGroupCfg::LoadCfgByString(R"([{"Id": 1, "IsUseSkillSeekTargets": 1, "StringValue1": "10"}])");
+    }
+};
+
+TEST_F(AttackTest, AttackSpeedSetsThePace) {
     Hero({{AttackSpeed, 2}}, {"1:1"});
-    const CharacterPtr idle = Hero({{AttackSpeed, 0}}, {"1:1"});
     const CharacterPtr unarmed = Monster();
     Start();
     // The attack takes 7 steps and the pause 25, so the second blow falls in the 33rd.
@@ -69,33 +74,52 @@ TEST_F(FighterTest, AttackSpeedSetsThePaceAndWithoutItThereIsNoAttack) {
     EXPECT_EQ(Lost(unarmed), 10);
     Fight(20);
     EXPECT_EQ(Lost(unarmed), 20);
-    EXPECT_EQ(Lost(idle), 0);
 }
 
-TEST_F(FighterTest, TheShippedBoundsKeepAStackedFighterAttackingAndKillable) {
+// At the slowest pace the first blow's 200 ms take 2 s and the next waits 10 s more; at the fastest a 1000 Hp foe
+// falls within a few seconds.
+TEST_F(AttackTest, AnyAttackSpeedKeepsAFighterAttacking) {
+    const struct {
+        float Speed;
+        float LostBy11s, LostBy13s;
+    } cases[] = {{0, 10, 20}, {-10, 10, 20}, {1e-30f, 10, 20}, {std::nanf(""), 10, 20}, {1e30f, 1000, 1000}};
+    for (const auto& [speed, lostBy11s, lostBy13s] : cases) {
+        CharacterManager::Instance().Dispose();
+        Hero({{AttackSpeed, speed}}, {"1:1"});
+        const CharacterPtr unarmed = Monster();
+        Start();
+        Fight(11000);
+        EXPECT_EQ(Lost(unarmed), lostBy11s) << speed;
+        Fight(2000);
+        EXPECT_EQ(Lost(unarmed), lostBy13s) << speed;
+    }
+}
+
+// Piled onto fighters of the shipped tables, no attack speed or damage reduction lets a fight go on for good.
+TEST_F(FighterTest, FightsEndWhateverIsPiledOntoAFighter) {
     CfgManager::Instance().Init();
     SkillCfg::LoadCfgByString(R"([{"Group_Id": 1, "Group_Lv": 1, "TriggerType": 2, "Time": 200, "SkillProcessGroup": 1}])");
     SkillProcessGroupCfg::LoadCfgByString(R"([{"Id": 1, "IsUseSkillSeekTargets": 1, "StringValue1": "100", "DamageEffectType": 1}])");
     const auto fighter = [&](E_CharacterType side, Vec2 position) {
         const CharacterPtr fighter = Add(side, position, {}, {"1:1"});
         fighter->InitAttr(BattleManager::GetAttrByAttrSetId(1, 1));
+        fighter->AddAttributeModifier(Hp_Max, std::make_shared<Modifier>(1000, Modifier::E_ModifierType::AddValue));
         return fighter;
     };
     using enum Modifier::E_ModifierType;
     const std::tuple<E_AttributeType, float, Modifier::E_ModifierType> piles[] = {
-        {AttackSpeed, -10, AddValue}, {AttackSpeed, -5, MutipleValue},
+        {AttackSpeed, -10, AddValue}, {AttackSpeed, -1, MutipleValue}, {AttackSpeed, 1e30f, AddValue},
         {PhysicalDamageReduction, 5, AddValue}, {FireDamageReduction, 5, BaseValue},
     };
     for (const auto& [type, amount, kind] : piles) {
         CharacterManager::Instance().Dispose();
         const CharacterPtr stacked = fighter(E_CharacterType::Hero, {-1, 3}), foe = fighter(E_CharacterType::Monster, {1, 3});
         stacked->AddAttributeModifier(type, std::make_shared<Modifier>(amount, kind));
-        stacked->AddAttributeModifier(ReturnBloodEvery5Seconds, std::make_shared<Modifier>(20, AddValue));
-        foe->AddAttributeModifier(Hp_Max, std::make_shared<Modifier>(1e6f, AddValue));
         Start();
-        Fight(60000);
-        EXPECT_GT(Lost(foe), 0) << NameOf(type);
-        EXPECT_TRUE(stacked->IsDeath()) << NameOf(type);
+        for (int seconds = 0; seconds < 600 && !stacked->IsDeath() && !foe->IsDeath(); ++seconds) Fight(1000);
+        EXPECT_TRUE(stacked->IsDeath() || foe->IsDeath()) << NameOf(type) << " " << amount;
+        EXPECT_GT(Lost(foe), 0) << NameOf(type) << " " << amount;
+        EXPECT_GT(Lost(stacked), 0) << NameOf(type) << " " << amount;
     }
 }
 

@@ -172,8 +172,10 @@ TEST_F(GameDataManagerTest, TheTowerTeamCountsAsChangedAgainstTheServersCopy) {
 
     Store().TowerTeamAtk[1] = "b";
     EXPECT_TRUE(Store().IsTowerTeamChanged());
-    Store().RefreshTowerData(0, {}, {"a", "b", "surplus"});
+    Store().RefreshTowerData(0, {}, {"a", "b", "surplus", "", "more"});
     EXPECT_FALSE(Store().IsTowerTeamChanged());
+    EXPECT_THAT(Store().TowerTeamAtk, ElementsAre("a", "b"));
+    EXPECT_TRUE(Logged("舍弃:surplus,more\n")) << Log;
 }
 
 TEST_F(GameDataManagerTest, ADismantledGirlLeavesHerTeamsAndHerWork) {

@@ -55,7 +55,7 @@ TEST_F(Api, OnItsOwnClockTheServerRefusesTimesFarFromIt) {
     }
 }
 
-TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWith) {
+TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWithAndNeverAsADevice) {
     Begin();
     const auto logIn = [&](const char* userId, const char* sign) {
         return Envelope("/user/login-qv", {{"qv_user_id", userId}, {"qv_timestamp", "1"}, {"qv_sign", sign}});
@@ -64,7 +64,8 @@ TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWith) {
     const std::tuple<const char*, const char*, const char*> refusals[] = {
         {"ann", "bob's sign", "登录校验失败"},
         {"ann", "", "参数错误: qv_sign"},
-        {"device:pad", "ann's sign", "登录校验失败"},
+        {"device:pad", "pad", "参数错误: qv_user_id"},
+        {"device:phone", "ann's sign", "参数错误: qv_user_id"},
     };
     for (const auto& [userId, sign, message] : refusals) {
         const Json envelope = logIn(userId, sign);
@@ -73,6 +74,8 @@ TEST_F(Api, AUserIdLogsInOnlyWithTheSignThatItFirstCameWith) {
     }
     EXPECT_EQ(logIn("ann", "ann's sign")["data"]["token"].AsText(), Token);
     EXPECT_EQ(Ask("/user/login-device", {{"device_code", "pad"}})["token"].AsText(), device);
+    EXPECT_EQ(Envelope("/user/login-device", {{"device_code", "phone"}})["code"].AsInt(), 1)
+        << "the phone kept its account";
 }
 
 TEST_F(Api, AnAccountFromAFileWithoutSignsTakesTheSignOfItsNextLogin) {

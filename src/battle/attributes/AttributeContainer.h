@@ -15,7 +15,6 @@ public:
     void AddAttribute(E_AttributeType attrType, SimpleAttribute attr);
     void RemoveAttribute(E_AttributeType attrType) { _attrDict.erase(attrType); }
 
-    bool HasAttribute(E_AttributeType attrType) const { return _attrDict.contains(attrType); }
     // A type that the sheet lacks is logged and gives null, or a total of 0.
     SimpleAttribute* GetAttribute(E_AttributeType attrType);
     const SimpleAttribute* GetAttribute(E_AttributeType attrType) const;

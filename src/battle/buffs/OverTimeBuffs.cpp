@@ -1,5 +1,7 @@
 #include "battle/buffs/OverTimeBuffs.h"
 
+#include <algorithm>
+
 #include "battle/fighters/BattleHandle.h"
 #include "data/config/SkillTables.h"
 #include "engine/core/Numbers.h"
@@ -15,9 +17,10 @@ void OverTimeBuff::OnTrigger(Character&) {
 }
 
 // Worth its whole life, however much of that has passed. A life without a whole second, permanent ones included, is
-// worth nothing, of which the damage rules still deal their least.
+// worth nothing, of which the damage rules still deal their least. A negative life counts no seconds rather than
+// negative ones, which would cancel its negative share of the value and boom for all of it.
 void OverTimeBuff::OnBoom(Character&, float ratio) {
-    const int seconds = TotalLifeMs() / 1000;
+    const int seconds = std::max(TotalLifeMs() / 1000, 0);
     if (const auto amount = AmountPerSecond()) Apply(*amount * static_cast<float>(seconds) * ratio);
 }
 

@@ -27,13 +27,12 @@ using Equipment::SuitBonus;
 
 namespace {
 
-// An attribute sums its grants. One that the table bounds turns into a range at its first grant, and the later ones
-// add to it within the bounds: replacing it would let a girl's talent stand for her whole attack speed, and would drop
-// the entries of her gear.
+// A plain attribute sums its grants. One that the table bounds keeps only the last, and loses its modifiers: so the
+// table bounds no attribute that more than one source grants.
 void InitAttribute(E_AttributeType attrType, float defaultValue, AttributeContainer& attr) {
     const int id = static_cast<int>(attrType);
     const AttrCfg* cfg = attrType != Hp && AttrCfg::HasData(id) ? AttrCfg::GetDataById(id) : nullptr;
-    if (cfg && cfg->Max != 0 && !attr.HasAttribute(attrType)) {
+    if (cfg && cfg->Max != 0) {
         attr.AddAttribute(attrType, cfg->Min, cfg->Max, defaultValue);
     } else {
         attr.AddAttribute(attrType, defaultValue);

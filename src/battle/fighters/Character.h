@@ -89,6 +89,7 @@ private:
     void StartNextSkill(int deltaMs);
     SkillPtr FindSpellSkill();
     int AttackIntervalMs() const;
+    float AttackPace() const;
     std::vector<SkillPtr> GetSkillListByType(E_TriggerType triggerType) const;
     std::shared_ptr<BuffEffect> GetBuffEffect(int statusType) const;
     void ChangeHp(float delta);

@@ -70,13 +70,7 @@ void Character::AIBehaviour(int deltaMs) {
     const SkillPtr skill = _curSkill;
     if (!skill || !skill->IsRunning()) return;
     const bool isActive = skill->TriggerType() == E_TriggerType::Active;
-    const float speed = isActive ? 1 : GetAttributeValue(E_AttributeType::AttackSpeed);
-    // An attack that cannot advance would hold up the active skills for good.
-    if (speed > 0) {
-        skill->Update(RoundToInt(speed * deltaMs));
-    } else {
-        skill->End();
-    }
+    skill->Update(RoundToInt((isActive ? 1 : AttackPace()) * deltaMs));
     if (!skill->IsRunning() && skill == _atkSkill) _atkTimeCount = 0;
 }
 
@@ -103,11 +97,17 @@ SkillPtr Character::FindSpellSkill() {
     for (const SkillPtr& skill : GetSkillListByType(E_TriggerType::Active)) {
         if (skill->IsCanUse()) return skill;
     }
-    return _atkSkill && AttackIntervalMs() >= 0 && _atkSkill->IsCanUse() ? _atkSkill : nullptr;
+    return _atkSkill && _atkSkill->IsCanUse() ? _atkSkill : nullptr;
 }
 
-// Negative for a fighter too slow to attack at all.
-int Character::AttackIntervalMs() const {
+int Character::AttackIntervalMs() const { return FloorToInt(1000 / AttackPace()); }
+
+// Attack speed is not bounded, and gear, talents and buffs may pile it up to anything. Whatever its total, and
+// not-a-number too, a fighter goes on attacking: at 0 or below no attack would ever be due or end, so the slowest pace
+// is a blow in ten seconds. At the fastest an attack is over within its first tick and the next one is due at once; a
+// higher speed would change nothing but run the attack's clocks to the end of their range.
+float Character::AttackPace() const {
+    constexpr float Slowest = 0.1f, Fastest = 10'000;
     const float speed = GetAttributeValue(E_AttributeType::AttackSpeed);
-    return speed > 0 ? FloorToInt(1000 / speed) : -1;
+    return speed >= Slowest ? std::min(speed, Fastest) : Slowest;
 }

@@ -6,8 +6,10 @@
 #include "data/items/BagManager.h"
 #include "data/player/GameDataManager.h"
 #include "data/quests/QuestManager.h"
+#include "engine/core/Console.h"
 #include "engine/core/Json.h"
 #include "engine/core/Lists.h"
+#include "engine/core/Text.h"
 #include "framework/ActionManager.h"
 #include "framework/EventKey.h"
 #include "framework/TimerManager.h"
@@ -84,7 +86,11 @@ void GameDataManager::RefreshTowerData(int challengeCount, std::map<int, int> ma
                                        std::vector<std::string> team) {
     TowerMaxLayerDict = std::move(maxLayers);
     TowerChallengeCount = challengeCount;
-    std::copy_n(team.begin(), std::min(team.size(), TowerTeamAtk.size()), TowerTeamAtk.begin());
+    const std::size_t kept = std::min(team.size(), TowerTeamAtk.size());
+    std::copy_n(team.begin(), kept, TowerTeamAtk.begin());
+    // The rest of a longer team has no place beside the hero: neither the editor nor the fight will see it.
+    const auto surplus = Where(std::span(team).subspan(kept), [](const std::string& uid) { return !uid.empty(); });
+    if (!surplus.empty()) Console::Error("爬塔队伍人数超出站位,舍弃:{0}", Join(surplus, ","));
     FreeMissingGirls(TowerTeamAtk);
     RecordServerTowerTeam(std::move(team));
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A level-clear step names its chapter and level in that order, and matches them exactly. Taken as "lists both
+// numbers", the shipped steps, all of them at chapter 1's levels 4 to 6, would be queued together at the first boss
+// (1-1), before their features open, and shown again at 4-1, 4-4, 5-1 and 5-5.
 bool IsTriggered(const GuidanceCfg& step, E_GuideTriggerType type, int parm1, int parm2) {
     const std::vector<int>& wanted = step.TypeParm;
     switch (type) {

@@ -1,6 +1,7 @@
 #include "standin/features/Accounts.h"
 
 #include <array>
+#include <string_view>
 
 #include "data/config/HeroTables.h"
 #include "engine/core/Text.h"
@@ -19,6 +20,8 @@ constexpr std::array ServerNames{"苔谷一区", "萤溪二区"};
 constexpr int ServerCount = ServerNames.size();
 constexpr size_t LongestName = 32;
 constexpr int TokenLength = 40;
+// The ids of the device accounts; a user id never takes this form.
+constexpr std::string_view DevicePrefix = "device:";
 
 Json Notice(const char* title, const char* content) {
     return Json::Object({{"time", "长期有效"}, {"title", title}, {"content", content}});
@@ -62,14 +65,17 @@ Json Init(const Visit& visit, const Form& form) {
     return Json::Object({{"notice", notices}});
 }
 
+// Whoever logged in first under a device account's id would lock the device out of it.
 Json LogIn(const Visit& visit, const Form& form) {
-    return IssueToken(visit.Records, form.Text("qv_user_id"), form.Text("qv_sign"));
+    const std::string userId = form.Text("qv_user_id");
+    Require(!userId.starts_with(DevicePrefix), "参数错误: qv_user_id");
+    return IssueToken(visit.Records, userId, form.Text("qv_sign"));
 }
 
-// The device's code is its sign too, so that a login by user id cannot take a device's account without it.
+// A device has nothing but its code to show, so that is its account's sign.
 Json LogInDevice(const Visit& visit, const Form& form) {
     const std::string device = form.Text("device_code");
-    return IssueToken(visit.Records, "device:" + device, device);
+    return IssueToken(visit.Records, std::string(DevicePrefix) + device, device);
 }
 
 Json ListServers(const Visit& visit, const Form& form) {
