@@ -15,6 +15,7 @@ UILayerManager::UILayerManager(Node& root)
 
 void UILayerManager::PushPanel(UIPanelBase& panel, E_PanelLayer layer) {
     auto& [root, panels] = _layers.at(static_cast<size_t>(layer));
+    // A screen that stays in front keeps its place and its focus; what opens after it goes beneath it.
     const auto front = panel.StaysInFront ? panels.end() : std::ranges::find_if(panels, &UIPanelBase::StaysInFront);
     const bool beneathFront = front != panels.end();
     if (UIPanelBase* focused = TopFocusPanel(); focused && TakesFocus(&panel) && !beneathFront) focused->LostFocus();
