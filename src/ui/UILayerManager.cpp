@@ -1,5 +1,7 @@
 #include "ui/UILayerManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Lists.h"
 
 namespace {
@@ -12,10 +14,14 @@ UILayerManager::UILayerManager(Node& root)
     : _layerParent(&root), _layers{{{root.Find("Bottom")}, {root.Find("Middle")}, {root.Find("Top")}}} {}
 
 void UILayerManager::PushPanel(UIPanelBase& panel, E_PanelLayer layer) {
-    if (UIPanelBase* focused = TopFocusPanel(); focused && TakesFocus(&panel)) focused->LostFocus();
     auto& [root, panels] = _layers.at(static_cast<size_t>(layer));
-    panels.push_back(&panel);
+    // A screen that stays in front keeps its place and its focus; what opens after it goes beneath it.
+    const auto front = panel.StaysInFront ? panels.end() : std::ranges::find_if(panels, &UIPanelBase::StaysInFront);
+    const bool beneathFront = front != panels.end();
+    if (UIPanelBase* focused = TopFocusPanel(); focused && TakesFocus(&panel) && !beneathFront) focused->LostFocus();
     panel.SetParent(*root, layer);
+    if (beneathFront) panel.GetNode().SetSiblingIndex((*front)->GetNode().SiblingIndex());
+    panels.insert(front, &panel);
 }
 
 void UILayerManager::RemovePanel(UIPanelBase& panel) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
 #include "engine/core/Lists.h"
@@ -6,13 +8,16 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Toggle.h"
+#include "screens/service/settings/UISettingPanel.h"
 #include "support/GameTest.h"
 #include "ui/PanelRegistry.h"
 #include "ui/TipHandle.h"
 #include "ui/UIHandle.h"
 #include "ui/UIManager.h"
 #include "ui/base/UIPopupBase.h"
+#include "ui/overlays/UIGuidePanel.h"
 #include "ui/overlays/UIMaskPanel.h"
+#include "ui/popups/UIEnterPanel.h"
 #include "ui/widgets/Availability.h"
 
 namespace {
@@ -194,11 +199,18 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
     Open<Sheet>();
     Play("see UIGuidePanel/Toggle_Tick");
     EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("out of reach")));
+    // The back key opens nothing under the mask.
+    Play("back\n wait 1");
+    EXPECT_FALSE(Ui.GetPanel<UISettingPanel>());
+    // A screen that closes under its step takes the step along until it opens again.
+    Ui.ClosePanel<Sheet>(false);
+    Play("gone UIGuidePanel");
+    Open<Sheet>();
     Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.focus Sheet.go "));
 }
 
-TEST_F(ScreenTest, TheTutorialCopyFollowsItsTargetAndGivesUpOnOneThatStaysOutOfUse) {
+TEST_F(ScreenTest, TheTutorialCopyFollowsItsTarget) {
     const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
     GuidanceCfg::LoadCfgByString(Format(R"([
         {{"Id":1,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Toggle_Tick","UIType":2}},
@@ -245,15 +257,74 @@ TEST_F(ScreenTest, TheTutorialCopyFollowsItsTargetAndGivesUpOnOneThatStaysOutOfU
         Game.Run(0.1);
         EXPECT_TRUE(looksLikeItsTarget()) << available;
     }
-
-    // Out of use for a moment is waited out; for good, the step is given up and the next one shows.
-    target.GetComponent<Button>()->Interactable = false;
-    Game.Run(0.5);
-    target.GetComponent<Button>()->Interactable = true;
-    Game.Run(0.8);
-    target.GetComponent<Button>()->Interactable = false;
-    Play("see UIGuidePanel/Button_Row\n see UIGuidePanel/Button_Go\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
+    Play("tap UIGuidePanel/Button_Row\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.go "));
+}
+
+TEST_F(ScreenTest, TheTutorialStepsAsideWhileItsTargetCannotBePressedAndComesBackWithIt) {
+    const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
+    GuidanceCfg::LoadCfgByString(Format(R"([
+        {{"Id":1,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1,"Prompt":"按这里",
+          "Icon":"Sprites/Head/GirlFlower"}}])",
+                                        trigger));
+    const Handle<Sheet> sheet = Open<Sheet>(false);
+    Node& target = *FindWidget("Sheet/Button_Go");
+    Button& button = *target.GetComponent<Button>();
+    GuideManager::Instance().Init();
+    GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    Play("see UIGuidePanel/Button_Go");
+    const Handle<UIGuidePanel> guide = Ui.GetPanel<UIGuidePanel>();
+
+    const struct {
+        const char* way;
+        std::function<void()> spoil, mend;
+        const char* pressable;  ///< Something that the player can press meanwhile.
+    } cases[] = {
+        {"out of use", [&] { button.Interactable = false; }, [&] { button.Interactable = true; }, "Sheet/Toggle_Tick"},
+        {"off the screen", [&] { target.SetAnchoredPosition({-1000, 0}); }, [&] { target.SetAnchoredPosition({}); },
+         "Sheet/Toggle_Tick"},
+        {"covered by a popup", [&] { Open<Box>(); }, [&] { Ui.ClosePanel<Box>(false); }, "Box/Button_Go"},
+    };
+    for (const auto& [way, spoil, mend, pressable] : cases) {
+        // For a moment it is waited out under the mask, as while a page turns.
+        spoil();
+        Game.Run(0.5);
+        EXPECT_TRUE(guide->IsMaskUp()) << way;
+        EXPECT_TRUE(PressObstacle(*FindWidget(pressable))) << way;
+        // For longer, the overlay gets out of the way until the target can be pressed again.
+        Game.Run(1);
+        EXPECT_FALSE(guide->IsMaskUp()) << way;
+        Play(std::string("gone UIGuidePanel/Root_Click\n gone UIGuidePanel/Button_Go\n tap ") + pressable);
+        mend();
+        Play("see UIGuidePanel/Button_Go\n see UIGuidePanel/Root_Click");
+        EXPECT_TRUE(guide->IsMaskUp()) << way;
+    }
+    EXPECT_THAT(hooks, testing::HasSubstr("Box.go "));
+
+    // Out of the way, the overlay leaves the back key to the screens: the settings open as they do elsewhere.
+    button.Interactable = false;
+    Play("wait 2\n back\n see UISettingPanel");
+    Ui.ClosePanel<UISettingPanel>(false);
+    button.Interactable = true;
+    Play("tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
+    EXPECT_THAT(hooks, testing::EndsWith("Sheet.go "));
+}
+
+TEST_F(ScreenTest, AConfirmDialogStaysInFrontOfTheScreensOpenedAfterIt) {
+    int quits = 0;
+    TipHandle::ShowEnterTip("", "网络连接失败", [&] { ++quits; }, false);
+    GuidanceCfg::LoadCfgByString(Format(R"([{{"Id":1,"Group_Type":{0},"Prompt":"你好"}}])",
+                                        static_cast<int>(E_GuideTriggerType::FirstEnterGame)));
+    GuideManager::Instance().Init();
+    GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    Play("see UIGuidePanel 你好\n wait 1");
+    const Handle<UIEnterPanel> dialog = Ui.GetPanel<UIEnterPanel>();
+    const Handle<Node> top = dialog->GetNode().Parent();
+    EXPECT_GT(dialog->GetNode().SiblingIndex(), Ui.GetPanel<UIGuidePanel>()->GetNode().SiblingIndex());
+    EXPECT_EQ(top->Child(top->ChildCount() - 1), &dialog->GetNode());
+    EXPECT_TRUE(dialog->IsFocus);
+    Play("tap UIEnterPanel/Button_Enter\n gone UIEnterPanel\n see UIGuidePanel 你好");
+    EXPECT_EQ(quits, 1);
 }
 
 }  // namespace

@@ -14,14 +14,15 @@ namespace {
 
 constexpr double TutorialPatienceSeconds = 5;
 
-/// The tutorial's mask is up and takes every press, but neither its talk box nor a copy on it can be pressed.
+/// The tutorial's mask is up and takes every press, but neither its talk box nor a copy on it can be pressed: the copy
+/// is out of use, or lies off the screen.
 bool TutorialHoldsThePlayer() {
     const Handle<UIGuidePanel> guide = UIManager::Instance().GetPanel<UIGuidePanel>();
-    if (!guide || !guide->GetNode().IsActiveInHierarchy()) return false;
+    if (!guide || !guide->IsMaskUp()) return false;
     const Handle<Node> talk = guide->GetNode().Find("Root_Talk/Root_SimpleTalk");
     if (talk && talk->IsActiveInHierarchy()) return false;
     for (const auto& control : guide->GetNode().Find("Root")->GetComponentsInChildren<Selectable>()) {
-        if (control->Interactable && control->IsEnabled()) return false;
+        if (control->Interactable && control->IsEnabled() && !PressObstacle(control->GetNode())) return false;
     }
     return true;
 }

@@ -31,8 +31,12 @@ public:
 
     /// Handles the back key; an override calls this one first.
     void Update(int deltaMs) override;
+    /// Turns pages or lists so that the widget shows. The tutorial asks this of the screen that its step points into.
+    virtual void BringIntoView(const Node& /*widget*/) {}
 
     E_PanelType Type = E_PanelType::Normal;
+    /// Stays above the screens opened on its layer after it, and keeps the focus when they open.
+    bool StaysInFront = false;
     E_PanelLayer CurLayer = E_PanelLayer::Bottom;
     bool IsFocus = false;
 
@@ -44,7 +48,7 @@ protected:
     virtual void OnClose() {}
     virtual void OnFocus() {}
     virtual void OnLostFocus() {}
-    /// The back key, while the screen has focus. By default it opens the settings.
+    /// The back key, while the screen has focus. By default it opens the settings, unless the tutorial's mask is up.
     virtual void OnPressExit();
 
     virtual void OpenAnim(Action callback);

@@ -3,9 +3,12 @@
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
 #include "engine/core/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Pointer.h"
 #include "engine/widgets/Toggle.h"
 #include "framework/TextHandle.h"
 #include "framework/effects/UIGreyEffect.h"
@@ -17,8 +20,9 @@ namespace {
 constexpr Color MaskColor = Color::Black().WithAlpha(0.7f);
 constexpr int ButtonStep = 1;
 constexpr int ToggleStep = 2;
-/// Long enough for the press that led here to take effect; a target still out of use after that stays so.
-constexpr int UnusableGraceMs = 1000;
+/// Long enough for the press that led here to take effect, or for a page to turn; a target still out of reach after
+/// that stays so for a while.
+constexpr int UnreachableGraceMs = 1000;
 
 struct WaitingStep : Singleton<WaitingStep> {
     const GuidanceCfg* WaitCfg = nullptr;
@@ -62,14 +66,13 @@ Handle<Widget> FindTarget(const UIPanelBase& screen, const std::string& nameOrPa
 
 void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _root->DestroyChildren();
+    _cfg = &cfg;
     _target = nullptr;
     _originRect = nullptr;
-    _unusableMs = 0;
+    _outOfReachMs = 0;
+    ShowStep(true);
     ShowTalk(cfg);
-    if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) {
-        WaitingStep::Instance().WaitCfg = &cfg;
-        return CloseSelf(false);
-    }
+    if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) return WaitForScreen(cfg);
     if (!cfg.PanelName.empty()) ForgetWaitingStep();
     if (cfg.ShowUI.empty() || PointAtTarget(cfg)) return;
 
@@ -80,20 +83,52 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 
 void UIGuidePanel::Update(int deltaMs) {
     UIPanelBase::Update(deltaMs);
+    if (!_cfg || _cfg->ShowUI.empty()) return;
+    const GuidanceCfg& step = *_cfg;
+    if (!UIManager::Instance().GetPanel(step.PanelName)) return WaitForScreen(step);
+    if (!_target) {
+        // A list has made its rows anew, or a row has gone that may come back.
+        _root->DestroyChildren();
+        PointAtTarget(step);
+        if (_cfg != &step || !GetNode().IsActive()) return;  // the step has gone on
+    }
+    if (const auto toggle = _originRect ? _originRect->GetComponent<Toggle>() : nullptr;
+        toggle && _uiType == ToggleStep && toggle->IsOn()) {
+        return Advance();  // switched on some other way: a copy of a toggle that is on would lead nowhere
+    }
     if (_originRect && _copyRect) {
         // A copy shows its target as it was; one greyed out or back since is made again.
         if (IsGrey(*_originRect) != _copyGrey) CopyAgain();
         FollowTarget();
     }
-    GiveUpOnUnusableTarget(deltaMs);
+    StepAsideWhileOutOfReach(deltaMs);
 }
 
-void UIGuidePanel::GiveUpOnUnusableTarget(int deltaMs) {
-    if (!_copyRect) return;
-    _unusableMs = _target && IsUsable(*_target) ? 0 : _unusableMs + deltaMs;
-    if (_unusableMs <= UnusableGraceMs) return;
-    Console::Error("tutorial target {} stays out of use", _originRect ? _originRect->Path() : "that has gone");
-    Advance();
+bool UIGuidePanel::IsMaskUp() const { return GetNode().IsActiveInHierarchy() && _mask->IsActive(); }
+
+void UIGuidePanel::WaitForScreen(const GuidanceCfg& cfg) {
+    WaitingStep::Instance().WaitCfg = &cfg;
+    CloseSelf(false);
+}
+
+void UIGuidePanel::StepAsideWhileOutOfReach(int deltaMs) {
+    const bool reachable = _target && IsUsable(*_target) && IsInReach(_target->GetNode());
+    _outOfReachMs = reachable ? 0 : _outOfReachMs + deltaMs;
+    ShowStep(_outOfReachMs <= UnreachableGraceMs);
+}
+
+bool UIGuidePanel::IsInReach(const Node& target) {
+    // Where a press at the target's centre would go if the overlay were not there.
+    const Handle<CanvasGroup> overlay = GetCanvasGroup();
+    overlay->BlocksRaycasts = false;
+    const Handle<Node> pressed = Pointer::Instance().PressTarget(Camera::WorldToScreen(target.WorldRect().Center()));
+    overlay->BlocksRaycasts = true;
+    return pressed && pressed->IsWithin(&target);
+}
+
+void UIGuidePanel::ShowStep(bool shown) {
+    if (_mask->IsActive() == shown) return;
+    for (const std::string_view part : {"Button_BG", "Root_Talk", "Root"}) Show(part, shown);
 }
 
 void UIGuidePanel::CopyAgain() {
@@ -110,7 +145,10 @@ void UIGuidePanel::ResumeStepWaitingFor(const std::string& panelName) {
 
 void UIGuidePanel::ForgetWaitingStep() { WaitingStep::Instance().WaitCfg = nullptr; }
 
-void UIGuidePanel::GetUIComponents() { _root = GetUIObject("Root"); }
+void UIGuidePanel::GetUIComponents() {
+    _root = GetUIObject("Root");
+    _mask = GetUIObject("Button_BG");
+}
 
 void UIGuidePanel::AddUIListeners() { OnClick("Root_SimpleTalk", Advance); }
 
@@ -129,9 +167,15 @@ bool UIGuidePanel::PointAtTarget(const GuidanceCfg& cfg) {
     _offset = PointOf(cfg.FxOffset);
     _uiType = cfg.UIType;
     if (const auto button = FindTarget<Button>(*screen, cfg.ShowUI); button && cfg.UIType == ButtonStep) {
+        screen->BringIntoView(button->GetNode());
         PointAt(button);
     } else if (const auto toggle = FindTarget<Toggle>(*screen, cfg.ShowUI); toggle && cfg.UIType == ToggleStep) {
-        toggle->IsOn() ? Advance() : PointAt(toggle);
+        if (toggle->IsOn()) {
+            Advance();
+        } else {
+            screen->BringIntoView(toggle->GetNode());
+            PointAt(toggle);
+        }
     } else {
         return false;
     }

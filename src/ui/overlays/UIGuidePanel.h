@@ -10,11 +10,14 @@ class Toggle;
 struct GuidanceCfg;
 
 /// Shows one tutorial step: a talk box over a mask, and a copy of the widget to press, laid over the real one.
-/// A step whose screen is not open closes the overlay and waits for that screen.
+/// A step whose screen is not open closes the overlay and waits for that screen. While the widget cannot be pressed
+/// (off the screen, covered, hidden or out of use), the overlay steps aside and the step waits for it.
 class UIGuidePanel : public UIPanelBase {
 public:
     void UseGuideCfg(const GuidanceCfg& cfg);
     void Update(int deltaMs) override;
+    /// The mask is up, and takes every press that misses the copy and the talk box.
+    bool IsMaskUp() const;
 
     /// The screen manager reports each screen that it has opened.
     static void ResumeStepWaitingFor(const std::string& panelName);
@@ -25,19 +28,24 @@ private:
     void AddUIListeners() override;
 
     void ShowTalk(const GuidanceCfg& cfg);
-    /// False when the step leaves the player nothing to press.
+    void WaitForScreen(const GuidanceCfg& cfg);
+    /// False when the step's screen has no such widget.
     bool PointAtTarget(const GuidanceCfg& cfg);
     void PointAt(Handle<Button> target);
     void PointAt(Handle<Toggle> target);
     Node& CopyTarget(Selectable& target);
     void CopyAgain();
     void FollowTarget();
-    /// Moves on when the target has been out of use for a while, so that the mask never holds the player for good.
-    void GiveUpOnUnusableTarget(int deltaMs);
+    /// A step whose target stays out of reach for a while gets out of the way until the target is back.
+    void StepAsideWhileOutOfReach(int deltaMs);
+    bool IsInReach(const Node& target);
+    void ShowStep(bool shown);
 
     Handle<Node> _root;
+    Handle<Node> _mask;
+    const GuidanceCfg* _cfg = nullptr;
     Handle<Selectable> _target;
-    int _unusableMs = 0;
+    int _outOfReachMs = 0;
     int _uiType = 0;
     bool _copyGrey = false;
     Handle<Node> _originRect;

@@ -5,6 +5,7 @@
 #include "ui/base/UIPopupBase.h"
 
 /// The confirm dialog; TipHandle::ShowEnterTip opens it. Argument: a Data.
+/// It stands in front of whatever opens after it, the tutorial's mask included, so that it can always be answered.
 class UIEnterPanel : public UIPopupBase {
 public:
     struct Data {
@@ -17,6 +18,7 @@ public:
     };
 
 private:
+    void OnInit() override { StaysInFront = true; }
     void AddUIListeners() override;
     void OnOpen(const Args& args) override;
     void OnPressExit() override;

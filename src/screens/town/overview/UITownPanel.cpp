@@ -52,6 +52,19 @@ void UITownPanel::OnClickEnterBuildingPanel(E_BuildingType type) const {
     UIManager::Instance().OpenPanel<UIBuildingListPanel>(false, E_PanelLayer::Bottom, {type});
 }
 
+void UITownPanel::BringIntoView(const Node& widget) {
+    // Each arrow shows on the page that it leads away from.
+    if (&widget == &Button_RightBuilding->GetNode()) return TurnTo(LeftPage);
+    if (&widget == &Button_LeftBuilding->GetNode()) return TurnTo(RightPage);
+    for (const Node* above = &widget; above->Parent(); above = above->Parent()) {
+        if (above->Parent() == Root_Building) return TurnTo(std::min(above->SiblingIndex(), RightPage));
+    }
+}
+
+void UITownPanel::TurnTo(int page) {
+    if (page != _page) MoveToPage(page, TurnSeconds);
+}
+
 void UITownPanel::ShowCards(E_BuildingShowState state) {
     for (const Handle<UIBuildingItem>& card : _buildingItemArray) card->SetState(state);
     const bool normal = state == E_BuildingShowState::Normal;

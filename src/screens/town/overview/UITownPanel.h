@@ -12,6 +12,8 @@ public:
     static constexpr float PageWidth = 1080;
 
     void OnClickEnterBuildingPanel(E_BuildingType type) const;
+    /// Turns to the page of a card, or to the page on which an arrow shows.
+    void BringIntoView(const Node& widget) override;
 
     void TransitionToLeft();
     void TransitionToRight();
@@ -33,6 +35,7 @@ private:
 
     void OnClickLeftBuilding();
     void OnClickRightBuilding();
+    void TurnTo(int page);
     void MoveToPage(int page, float seconds);
     void SettleOnPage();
 
