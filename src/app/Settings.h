@@ -22,6 +22,6 @@ public:
 
     /// Throws std::runtime_error with a message that names the missing or bad key. An optional "limits" object
     /// sets the network's limits in seconds, for a test that plays on real time:
-    /// {"connect": 0.5, "stall": 1, "total": 3, "chat_send": 0.5}, each of them optional.
+    /// {"connect": 2, "stall": 3, "total": 8, "chat_send": 0.5}, each of them optional.
     void Load(const std::filesystem::path& file);
 };

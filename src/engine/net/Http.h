@@ -37,9 +37,9 @@ struct HttpReply {
 struct HttpLimits {
     // To connect, the TLS handshake included.
     std::chrono::milliseconds Connect{10'000};
-    // Of a reply slower than a byte a second, or none at all. Whole seconds, which is how curl measures speed.
+    // Of a reply that comes slower than a byte a second, or not at all. In whole seconds, as curl measures speed.
     std::chrono::seconds Stall{20};
-    // Of the whole request, however steadily its reply comes: a reply that trickles in a byte at a time never stalls.
+    // Of the whole request, however steadily its reply comes: one that trickles in faster than that never stalls.
     std::chrono::milliseconds Total{45'000};
     // Of a reply's head and body together: far above any real one, and well within the memory of a phone.
     size_t ReplyBytes = 16 << 20;

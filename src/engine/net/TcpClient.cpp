@@ -11,7 +11,7 @@
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// A socket's blocking read, write and shutdown may run at the same time on different threads; closing it may not.
+// A socket's blocking read, a send and shutdown may run at the same time on different threads; closing it may not.
 // The context runs the connect, and then one send at a time, so that each can be given up in time.
 struct TcpClient::Connection {
     asio::io_context Context;
@@ -93,8 +93,6 @@ std::error_code TcpClient::Send(std::string_view bytes, std::chrono::millisecond
     if (error && !connection.Lose()) return std::make_error_code(std::errc::not_connected);
     return error;
 }
-
-bool TcpClient::IsOpen() const { return _connection->IsOpen; }
 
 void TcpClient::Close() {
     std::error_code ignored;

@@ -23,7 +23,6 @@ public:
     // another thread's send included. The first send that fails or runs out of time loses the connection: it
     // returns that error, and every later call std::errc::not_connected without waiting.
     std::error_code Send(std::string_view bytes, std::chrono::milliseconds limit);
-    bool IsOpen() const;
     // Returns once the receiver has run for the last time. A send under way on another thread fails at once.
     void Close();
 
