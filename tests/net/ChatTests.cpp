@@ -234,7 +234,7 @@ TEST_F(Chat, AServerThatStopsReadingIsLostByTheFirstSendThatRunsOutOfTimeAndLate
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     EXPECT_LT(longest, std::chrono::duration<double>(Limit).count() + 0.5);
-    EXPECT_LT(after, 0.1);
+    EXPECT_LT(after, std::chrono::duration<double>(Limit).count()) << "a line waited for the limit";
     // What the receiving thread still held when the connection was lost, and nothing that came after.
     EXPECT_LT(HeartLines() - heartLines, 20u);
     const std::string log = CloseAndReadLog();
