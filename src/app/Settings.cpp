@@ -9,6 +9,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "net/chat/ClientManage.h"
 
 namespace {
 
@@ -67,6 +69,18 @@ public:
         return file.string();
     }
 
+    // Sets `limit` to the limit of that name, when there is one, rounded up to a whole multiple of its unit.
+    template <class Duration>
+    void OptionalLimit(std::string_view name, Duration& limit) const {
+        const Json limits = _root["limits"];
+        Require(!limits.Exists() || limits.IsObject(), "limits", "an object");
+        const Json seconds = limits[name];
+        if (!seconds.Exists()) return;
+        Require(seconds.IsNumber() && seconds.AsDouble() > 0 && seconds.AsDouble() <= 3600, "limits",
+                fmt::format("an object whose \"{}\" is a number of seconds, above 0 and at most 3600", name));
+        limit = std::chrono::ceil<Duration>(std::chrono::duration<double>(seconds.AsDouble()));
+    }
+
 private:
     std::string Text(std::string_view key) const { return _root[key].IsString() ? _root[key].AsText() : ""; }
 
@@ -91,4 +105,8 @@ void Settings::Load(const std::filesystem::path& file) {
     ChatHost = settings.Host("chat_host");
     ChatPort = settings.Port("chat_port");
     Pages = settings.BaseAddress("pages");
+    settings.OptionalLimit("connect", Http::Limits.Connect);
+    settings.OptionalLimit("stall", Http::Limits.Stall);
+    settings.OptionalLimit("total", Http::Limits.Total);
+    settings.OptionalLimit("chat_send", ClientManage::Limits.Send);
 }

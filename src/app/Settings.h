@@ -20,6 +20,8 @@ public:
     /// The base address of the agreement pages, without a trailing slash.
     std::string Pages;
 
-    /// Throws std::runtime_error with a message that names the missing or bad key.
+    /// Throws std::runtime_error with a message that names the missing or bad key. An optional "limits" object
+    /// sets the network's limits in seconds, for a test that plays on real time:
+    /// {"connect": 2, "stall": 3, "total": 8, "chat_send": 0.5}, each of them optional.
     void Load(const std::filesystem::path& file);
 };

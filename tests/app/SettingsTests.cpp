@@ -4,6 +4,8 @@
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
+#include "net/chat/ClientManage.h"
 
 namespace {
 
@@ -26,7 +28,9 @@ TEST(Settings, KeepTheKeyAsTextAndTheAddressWithoutItsSlash) {
 TEST(Settings, NameTheKeyThatIsMissingOrBad) {
     const Json::Member faults[] = {{"api", "http://game.test"}, {"api", "https://"},  {"key", 417},
                                    {"key", "41"},               {"init_md5", Json()}, {"ca_file", "absent.pem"},
-                                   {"chat_host", "1.2.3.256"},  {"chat_port", 65536}, {"pages", Json()}};
+                                   {"chat_host", "1.2.3.256"},  {"chat_port", 65536}, {"pages", Json()},
+                                   {"limits", 3},               {"limits", Json::Parse(R"({"total":0})")},
+                                   {"limits", Json::Parse(R"({"stall":"20"})")}};
     for (const Json::Member& fault : faults) {
         Json content = Good;
         fault.second.Exists() ? content.Set(fault.first, fault.second) : content.Remove(fault.first);
@@ -34,6 +38,23 @@ TEST(Settings, NameTheKeyThatIsMissingOrBad) {
         EXPECT_THAT([&] { Load(settings, content); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr('"' + fault.first + '"')));
     }
+}
+
+TEST(Settings, SetOnlyTheNetworkLimitsThatTheyGiveRoundedUp) {
+    using namespace std::chrono_literals;
+    const HttpLimits httpBefore = Http::Limits;
+    const ChatLimits chatBefore = ClientManage::Limits;
+    Json content = Good;
+    content.Set("limits", Json::Parse(R"({"connect":0.25,"stall":1.5,"chat_send":0.0001})"));
+    Settings settings;
+    Load(settings, content);
+    EXPECT_EQ(Http::Limits.Connect, 250ms);
+    EXPECT_EQ(Http::Limits.Stall, 2s);
+    EXPECT_EQ(Http::Limits.Total, httpBefore.Total);
+    EXPECT_EQ(ClientManage::Limits.Send, 1ms);
+    EXPECT_EQ(ClientManage::Limits.Connect, chatBefore.Connect);
+    Http::Limits = httpBefore;
+    ClientManage::Limits = chatBefore;
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ def start_display(folder, started):
     return ":" + number
 
 
-def start_standin(standin, data, started):
-    server = subprocess.Popen([standin, "--data", str(data)], stdout=subprocess.PIPE, text=True)
+def start_standin(standin, data, started, *options):
+    server = subprocess.Popen([standin, "--data", str(data), *options], stdout=subprocess.PIPE, text=True)
     started.append(server)
     if first_line(server.stdout) != "ready":
         raise Failure("the stand-in did not start")
@@ -140,6 +140,9 @@ class Player:
 
     def type(self, text):
         self.xdotool("type", "--window", str(self._window), "--delay", "50", text)
+
+    def key(self, name):
+        self.xdotool("key", "--window", str(self._window), name)
 
     def picture(self, name):
         if self._pictures:

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "app/Settings.h"
 #include "data/player/GameDataManager.h"
@@ -12,6 +17,8 @@
 #include "engine/core/Json.h"
 #include "engine/net/MainThreadQueue.h"
 #include "net/SDKManager.h"
+#include "net/UnrulyServer.h"
+#include "net/chat/ClientManage.h"
 #include "net/chat/MessageHandle.h"
 #include "net/chat/SocketManager.h"
 
@@ -21,8 +28,19 @@ using namespace std::string_literals;
 using Protocol::ActionCode;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using RealClock = std::chrono::steady_clock;
+
+double SecondsSince(RealClock::time_point start) {
+    return std::chrono::duration<double>(RealClock::now() - start).count();
+}
 
 std::string Frame(ActionCode code, const std::string& body) { return MessageHandle::Pack(code, body); }
+
+size_t Occurrences(std::string_view text, std::string_view word) {
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + word.size())) ++count;
+    return count;
+}
 
 std::string Line(const char* content, const char* roleId) {
     return Frame(ActionCode::Chat, Json::Object({{"name", "小枫"}, {"content", content}, {"role_id", roleId}}).Dump());
@@ -73,7 +91,12 @@ TEST(ChatFrames, AnImpossibleLengthEndsReading) {
 class Chat : public testing::Test {
 protected:
     Chat() {
-        Console::Redirect([this](Console::Level, std::string_view line) { _log += std::string(line) + '\n'; });
+        Console::Redirect([this](Console::Level, std::string_view line) {
+            const std::scoped_lock lock(_logLock);
+            // A flood of them would bury the rest.
+            if (line.find("type:Heart") != std::string_view::npos) return void(++_heartLines);
+            _log += std::string(line) + '\n';
+        });
         Settings::Instance().ChatHost = "127.0.0.1";
         Settings::Instance().ChatPort = Door.local_endpoint().port();
         SDKManager::Instance().Token = "secret-token";
@@ -84,6 +107,7 @@ protected:
     ~Chat() override {
         Singletons::DestroyAll();
         Console::Redirect({});
+        ClientManage::Limits = _limitsBefore;
     }
 
     void Connect() {
@@ -108,7 +132,25 @@ protected:
 
     std::string CloseAndReadLog() {
         SocketManager::Instance().Close();
+        return Log();
+    }
+
+    // The lines that are not about heart frames.
+    std::string Log() {
+        const std::scoped_lock lock(_logLock);
         return _log;
+    }
+
+    size_t HeartLines() {
+        const std::scoped_lock lock(_logLock);
+        return _heartLines;
+    }
+
+    // Connects to a chat server that floods the client with heart frames and never reads.
+    void ConnectToAFlood(std::chrono::milliseconds sendLimit) {
+        ClientManage::Limits.Send = sendLimit;
+        Settings::Instance().ChatPort = _flood.emplace(UnrulyServer::Way::Flooding).Port();
+        SocketManager::Instance();
     }
 
     asio::io_context Io;
@@ -117,7 +159,11 @@ protected:
     std::vector<std::string> Heard;
 
 private:
+    const ChatLimits _limitsBefore = ClientManage::Limits;
+    std::optional<UnrulyServer> _flood;
+    std::mutex _logLock;
     std::string _log;
+    size_t _heartLines = 0;
 };
 
 TEST_F(Chat, DeliversGoodLinesOnTheMainThreadPastBadFramesAndEchoesHearts) {
@@ -167,6 +213,46 @@ TEST_F(Chat, SendsAreDroppedAfterTheServerHangsUp) {
     Peer.close();
     for (int i = 0; i < 100; ++i) SocketManager::Instance().SentChatData("anyone?");
     EXPECT_THAT(CloseAndReadLog(), HasSubstr("the Chat frame was not sent"));
+}
+
+TEST_F(Chat, AServerThatStopsReadingIsLostByTheFirstSendThatRunsOutOfTimeAndLaterLinesGoNowhereAtOnce) {
+    constexpr auto Limit = std::chrono::milliseconds(300);
+    ConnectToAFlood(Limit);
+    // The receiving thread's echoes fill the buffers, and then the lines wait behind the last one.
+    double longest = 0;
+    for (const auto deadline = RealClock::now() + std::chrono::seconds(20);
+         Log().find("无法连接到服务器端") == std::string::npos && RealClock::now() < deadline;) {
+        const auto start = RealClock::now();
+        SocketManager::Instance().SentChatData("有人吗");
+        longest = std::max(longest, SecondsSince(start));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const size_t heartLines = HeartLines();
+    const auto start = RealClock::now();
+    for (int i = 0; i < 10; ++i) SocketManager::Instance().SentChatData("还在吗");
+    const double after = SecondsSince(start);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    EXPECT_LT(longest, std::chrono::duration<double>(Limit).count() + 0.5);
+    EXPECT_LT(after, std::chrono::duration<double>(Limit).count()) << "a line waited for the limit";
+    // What the receiving thread still held when the connection was lost, and nothing that came after.
+    EXPECT_LT(HeartLines() - heartLines, 20u);
+    const std::string log = CloseAndReadLog();
+    EXPECT_EQ(Occurrences(log, "无法连接到服务器端"), 1u) << log.substr(0, 2000);
+    EXPECT_THAT(log, HasSubstr("the Chat frame was not sent: "));
+}
+
+TEST_F(Chat, ClosingEndsAnEchoThatTheServerDoesNotTakeWithoutWaitingForItsLimit) {
+    ConnectToAFlood(std::chrono::seconds(60));
+    size_t heartLines = 0;
+    for (int i = 0; i < 100 && (heartLines == 0 || HeartLines() != heartLines); ++i) {
+        heartLines = HeartLines();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_GT(heartLines, 0u);
+    const auto start = RealClock::now();
+    SocketManager::Instance().Close();
+    EXPECT_LT(SecondsSince(start), 1);
 }
 
 TEST_F(Chat, SendsAreDroppedWhenTheConnectFailed) {

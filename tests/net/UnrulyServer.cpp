@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <string_view>
@@ -17,7 +20,7 @@ namespace {
 
 constexpr std::string_view Envelope = R"({"code":1,"msg":"","data":")";
 
-int ListenWithoutAccepting() {
+int ListenOnLoopback() {
     const int listening = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
     if (listening < 0 || bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
@@ -34,20 +37,41 @@ int PortOf(int socket) {
     return ntohs(address.sin_port);
 }
 
+// True once the socket is ready for `events`; false after a short while, so that the caller can see to stopping.
+bool AwaitReady(int socket, short events) {
+    pollfd ready{.fd = socket, .events = events, .revents = 0};
+    return poll(&ready, 1, 50) > 0;
+}
+
+// Heart frames with the longest body that a client takes, so that few of them fill its buffers.
+std::string HeartFrames() {
+    constexpr std::int32_t Heart = 3, BodySize = 1000;
+    std::string frame;
+    for (const std::int32_t field : {BodySize + 4, Heart}) {
+        for (int shift = 0; shift < 32; shift += 8) frame += static_cast<char>(field >> shift);
+    }
+    frame.append(BodySize, '~');
+    std::string frames;
+    for (int i = 0; i < 64; ++i) frames += frame;
+    return frames;
+}
+
 }  // namespace
 
 std::string UnrulyServer::NameOf(Way way) {
-    constexpr const char* Names[] = {"Silent", "Mute", "Slow", "Endless", "Garbage", "Refusing"};
+    constexpr const char* Names[] = {"Silent", "Mute", "Slow", "Trickle", "Endless", "Garbage", "Refusing", "Flooding"};
     return Names[static_cast<int>(way)];
 }
 
 UnrulyServer::UnrulyServer(Way way) {
     const standin::Certificate certificate;
     WriteFileAtomically(CaFile(), certificate.Pem());
-    if (way == Way::Silent) {
-        // The system completes the connection by itself; the handshake never begins.
-        _socket = ListenWithoutAccepting();
+    if (way == Way::Silent || way == Way::Flooding) {
+        // Nobody accepts from the silent way's socket: the system completes the connection by itself, and the
+        // handshake never begins.
+        _socket = ListenOnLoopback();
         _port = PortOf(_socket);
+        if (way == Way::Flooding) _listener = std::thread([this] { Flood(); });
     } else {
         _server = std::make_unique<httplib::SSLServer>(certificate.Signed.get(), certificate.Key.get());
         _server->set_keep_alive_timeout(1);  // stopping waits for idle connections to time out
@@ -69,17 +93,35 @@ UnrulyServer::UnrulyServer(Way way) {
 
 UnrulyServer::~UnrulyServer() {
     _isStopping = true;
+    if (_server) _server->stop();
+    if (_listener.joinable()) _listener.join();
     if (_socket >= 0) close(_socket);
-    if (!_server) return;
-    _server->stop();
-    _listener.join();
+}
+
+// One guest at a time, until it goes or this server stops.
+void UnrulyServer::Flood() {
+    const std::string frames = HeartFrames();
+    while (!_isStopping) {
+        if (!AwaitReady(_socket, POLLIN)) continue;
+        const int guest = accept(_socket, nullptr, nullptr);
+        if (guest < 0) continue;
+        for (std::string_view rest = frames; !_isStopping;) {
+            if (!AwaitReady(guest, POLLOUT)) continue;
+            const ssize_t sent = send(guest, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (sent < 0 && errno != EAGAIN && errno != EINTR) break;
+            rest.remove_prefix(std::max<ssize_t>(sent, 0));
+            if (rest.empty()) rest = frames;
+        }
+        close(guest);
+    }
 }
 
 void UnrulyServer::Serve(Way way) {
     using httplib::DataSink, httplib::Request, httplib::Response;
     const auto pause = [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
     switch (way) {
-        case Way::Silent: break;
+        case Way::Silent:
+        case Way::Flooding: break;
         case Way::Mute:
             _server->Post(".*", [this, pause](const Request&, Response&) {
                 while (!_isStopping) pause(0.01);
@@ -94,6 +136,14 @@ void UnrulyServer::Serve(Way way) {
                     }
                     sink.done();
                     return true;
+                });
+            });
+            break;
+        case Way::Trickle:
+            _server->Post(".*", [this, pause](const Request&, Response& response) {
+                response.set_chunked_content_provider("application/json", [=, this](size_t offset, DataSink& sink) {
+                    pause(TrickleByteSeconds);
+                    return !_isStopping && sink.write(offset == 0 ? "{" : " ", 1);
                 });
             });
             break;

@@ -1,13 +1,21 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <mutex>
 #include <optional>
 
 #include "drive/Script.h"
+#include "drive/StandinProcess.h"
 #include "engine/Engine.h"
+#include "engine/core/Console.h"
+#include "engine/core/Json.h"
+#include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "net/UnrulyServer.h"
+#include "net/chat/ClientManage.h"
 #include "support/EngineTest.h"
+#include "support/TestFile.h"
 
 namespace {
 
@@ -15,18 +23,31 @@ using testing::HasSubstr;
 using Way = UnrulyServer::Way;
 using Seconds = std::chrono::duration<double>;
 
-// Limits far below a phone's, so that real time runs out quickly.
+// Limits far below a phone's, so that real time runs out quickly. curl takes a second or two to see the speed of a
+// reply that has just begun, and so needs that much more to tell a stall.
 class LowLimits {
 public:
-    LowLimits() { Http::Limits = Low; }
-    ~LowLimits() { Http::Limits = _before; }
+    LowLimits() {
+        Http::Limits = Low;
+        ClientManage::Limits.Send = ChatSend;
+    }
+    ~LowLimits() {
+        Http::Limits = _before;
+        ClientManage::Limits = _chatBefore;
+    }
 
-    static constexpr HttpLimits Low{
-        .Connect = std::chrono::milliseconds(300), .Silence = std::chrono::milliseconds(500), .ReplyBytes = 1 << 20};
+    static constexpr HttpLimits Low{.Connect = std::chrono::milliseconds(300),
+                                    .Stall = std::chrono::seconds(2),
+                                    .Total = std::chrono::milliseconds(5000),
+                                    .ReplyBytes = 1 << 20};
+    static constexpr std::chrono::milliseconds ChatSend{300};
 
 private:
     HttpLimits _before = Http::Limits;
+    ChatLimits _chatBefore = ClientManage::Limits;
 };
+
+Seconds Since(std::chrono::steady_clock::time_point start) { return std::chrono::steady_clock::now() - start; }
 
 class HttpAgainst : public EngineTest {
 protected:
@@ -38,7 +59,7 @@ protected:
             {.Method = HttpRequest::Verb::Post, .Url = server.Api() + "/game/init", .CaFile = server.CaFile()},
             [&](const HttpReply& answer) { reply = answer; });
         for (Http& http = Http::Instance(); !reply; http.Poll()) http.Wait(100);
-        return {*reply, Seconds(std::chrono::steady_clock::now() - start).count()};
+        return {*reply, Since(start).count()};
     }
 
     LowLimits _limits;
@@ -51,15 +72,18 @@ TEST_F(HttpAgainst, AServerThatStallsOrNeverStopsFailsWithinTheLimitsButASlowOne
         const char* Text;
         double AtLeast, AtMost;
     };
-    const double connect = Seconds(LowLimits::Low.Connect).count(), silence = Seconds(LowLimits::Low.Silence).count();
+    const double connect = Seconds(LowLimits::Low.Connect).count(), stall = Seconds(LowLimits::Low.Stall).count(),
+                 total = Seconds(LowLimits::Low.Total).count();
     const double slowReply = UnrulyServer::SlowByteSeconds * std::string_view(UnrulyServer::SlowReply).size();
     const Case cases[] = {
         {Way::Silent, false, "timeout", connect, connect + 2},
-        {Way::Mute, false, "no word from the server for 500 ms", silence, silence + 2},
+        {Way::Mute, false, "Less than 1 bytes/sec transferred the last 2 seconds", stall, stall + 2},
+        {Way::Trickle, false, "Operation timed out after 5", total, total + 2},
         {Way::Endless, false, "the reply is longer than 1048576 bytes", 0, 5},
         {Way::Slow, true, UnrulyServer::SlowReply, slowReply, slowReply + 2},
     };
-    ASSERT_GT(slowReply, 2 * silence) << "the slow reply must outlast the silence limit";
+    ASSERT_GT(slowReply, stall) << "the slow reply must outlast the stall limit";
+    ASSERT_LT(slowReply + 1, total) << "and end well within the limit of a request";
     for (const Case& test : cases) {
         SCOPED_TRACE(UnrulyServer::NameOf(test.Server));
         const UnrulyServer server(test.Server);
@@ -83,14 +107,71 @@ protected:
 TEST_P(StartAgainst, EndsInTheNetworkFailureDialogWhoseButtonQuits) {
     const auto start = std::chrono::steady_clock::now();
     _script.Run("see UIEnterPanel/Text_Content 网络连接失败，请查询当前网络连接");
-    EXPECT_LT(Seconds(std::chrono::steady_clock::now() - start).count(), 5);
+    EXPECT_LT(Since(start).count(), Seconds(LowLimits::Low.Total).count() + 2);
     if (GetParam() == Way::Refusing) _script.Run("see UISystemSmallTipPanel 服务器维护中");
     _script.Run("tap UIEnterPanel/Button_Enter");
     EXPECT_TRUE(Engine::IsQuitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, StartAgainst,
-                         testing::Values(Way::Silent, Way::Mute, Way::Endless, Way::Garbage, Way::Refusing),
+                         testing::Values(Way::Silent, Way::Mute, Way::Trickle, Way::Endless, Way::Garbage, Way::Refusing),
                          [](const testing::TestParamInfo<Way>& way) { return UnrulyServer::NameOf(way.param); });
+
+// The whole client as drive plays it against a stand-in, but with a chat server that floods it with heart frames and
+// never reads.
+class PlayAgainstAFlood : public testing::Test {
+protected:
+    PlayAgainstAFlood() {
+        Console::Redirect([this](Console::Level, std::string_view line) {
+            const std::scoped_lock lock(_logLock);
+            if (line.find("type:Heart") == std::string_view::npos) _log += std::string(line) + '\n';
+        });
+        Json settings = Json::Parse(ReadWholeFile(_standin.SettingsFile).value_or(""));
+        settings.Set("chat_port", _chat.Port());
+        // Beside the stand-in's own, whose authority it names by a relative path.
+        WriteFileAtomically(_settings, settings.Dump());
+    }
+    ~PlayAgainstAFlood() override { Console::Redirect({}); }
+
+    bool Logged(std::string_view text) {
+        const std::scoped_lock lock(_logLock);
+        return _log.find(text) != std::string::npos;
+    }
+
+    LowLimits _limits;
+    UnrulyServer _chat{Way::Flooding};
+    TemporaryFolder _folder;
+    StandinProcess _standin{_folder.Path / "standin", true};
+    const std::filesystem::path _settings = _standin.SettingsFile.parent_path() / "flooded.json";
+
+private:
+    std::mutex _logLock;
+    std::string _log;
+};
+
+TEST_F(PlayAgainstAFlood, LosesTheChatWithinTheSendLimitAndPlaysOn) {
+    SimulatedGame game({.SettingsFile = _settings});
+    Script script(game);
+    script.Run("include steps/veteran.drive\ntap UILevelPanel/Button_Extend", TestFile("journeys/test"));
+
+    // The player's lines go out while the echoes fill the buffers, until a send runs out of time.
+    Seconds longest{0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int line = 0; !Logged("无法连接到服务器端") && std::chrono::steady_clock::now() < deadline; ++line) {
+        const auto start = std::chrono::steady_clock::now();
+        script.Run(fmt::format("type UILevelPanel/InputField_Chat 第{}句\nenter", line));
+        longest = std::max(longest, Since(start));
+    }
+    ASSERT_TRUE(Logged("无法连接到服务器端"));
+    EXPECT_LT(longest.count(), Seconds(LowLimits::ChatSend).count() + 2);
+
+    script.Run(R"(type UILevelPanel/InputField_Chat 还在吗
+enter
+see UILevelPanel/InputField_Chat 说点什么吧
+tap UIMainPanel/Toggle_Battle
+tap UIMainPanel/Toggle_Level
+see UILevelPanel/SpellSkillItem0)");
+    EXPECT_TRUE(Logged("the Chat frame was not sent"));
+}
 
 }  // namespace

@@ -20,9 +20,6 @@ std::string HttpRequest::Path() const {
 // One request on the wire, for as long as this object lives.
 class Http::Transfer {
 public:
-    using RealClock = std::chrono::steady_clock;
-    using Moment = RealClock::time_point;
-
     Transfer(CURLM* multi, const HttpRequest& request, Completion completion)
         : _multi(multi), _completion(std::move(completion)) {
         if (!_easy) throw std::runtime_error("cannot start an HTTPS request");
@@ -35,6 +32,9 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Append);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_limits.Connect.count()));
+        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(_limits.Stall.count()));
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_limits.Total.count()));
         // A proxy from the environment could not reach this machine's loopback.
         if (request.Url.starts_with("https://127.0.0.1:")) Set(CURLOPT_PROXY, "");
         RequireVerifiedPeer(request.CaFile);
@@ -58,13 +58,6 @@ public:
         return {std::move(_completion), {false, Reason(result)}};
     }
 
-    bool HasFallenSilent(Moment now) const { return now - _lastHeard > _limits.Silence; }
-
-    std::pair<Completion, HttpReply> GiveUp() {
-        return {std::move(_completion),
-                {false, fmt::format("no word from the server for {} ms", _limits.Silence.count())}};
-    }
-
 private:
     // A count other than the one given makes curl abort the transfer.
     static size_t CountHead(char*, size_t, size_t count, void* transfer) {
@@ -79,7 +72,6 @@ private:
     }
 
     bool Admit(size_t count) {
-        _lastHeard = RealClock::now();
         _received += count;
         return _received <= _limits.ReplyBytes;
     }
@@ -118,7 +110,6 @@ private:
     curl_slist* _headers = nullptr;
     const HttpLimits _limits = Limits;
     size_t _received = 0;
-    Moment _lastHeard = RealClock::now();
     std::string _text;
     std::array<char, CURL_ERROR_SIZE> _error{};
     Completion _completion;
@@ -165,12 +156,6 @@ void Http::CollectFinished() {
         _finished.push_back((*transfer)->Finish(done->data.result));
         _transfers.erase(transfer);
     }
-    // curl has no limit of this kind: a server may keep a connection open and never write to it.
-    std::erase_if(_transfers, [&, now = Transfer::RealClock::now()](const std::unique_ptr<Transfer>& transfer) {
-        if (!transfer->HasFallenSilent(now)) return false;
-        _finished.push_back(transfer->GiveUp());
-        return true;
-    });
 }
 
 std::string Http::Escape(std::string_view text) {

@@ -32,13 +32,15 @@ struct HttpReply {
     std::string Text;
 };
 
-// What a request may take before it counts as failed on the network, as on a phone, where a dead or stalled
-// server must never hold the game for long.
+// What a request may take before it counts as failed on the network, as on a phone, where a dead, stalled or
+// trickling server must never hold the game for long.
 struct HttpLimits {
     // To connect, the TLS handshake included.
     std::chrono::milliseconds Connect{10'000};
-    // Without a byte of the reply, from the start or since the last one.
-    std::chrono::milliseconds Silence{20'000};
+    // Of a reply that comes slower than a byte a second, or not at all. In whole seconds, as curl measures speed.
+    std::chrono::seconds Stall{20};
+    // Of the whole request, however steadily its reply comes: one that trickles in faster than that never stalls.
+    std::chrono::milliseconds Total{45'000};
     // Of a reply's head and body together: far above any real one, and well within the memory of a phone.
     size_t ReplyBytes = 16 << 20;
 };

@@ -17,11 +17,13 @@ public:
     ~TcpClient();
 
     std::error_code Connect(const std::string& ipv4Address, int port, std::chrono::milliseconds timeout);
-    // Hands bytes to `receiver` as they arrive, until either side closes the connection.
+    // Hands bytes to `receiver` as they arrive, until either side closes the connection or a send loses it.
     void StartReceiving(Receiver receiver);
-    // Writes all the bytes, never interleaved with those of another call.
-    std::error_code Send(std::string_view bytes);
-    // Returns once the receiver has run for the last time.
+    // Writes all the bytes, never interleaved with those of another call, within `limit` from now, the wait for
+    // another thread's send included. The first send that fails or runs out of time loses the connection: it
+    // returns that error, and every later call std::errc::not_connected without waiting.
+    std::error_code Send(std::string_view bytes, std::chrono::milliseconds limit);
+    // Returns once the receiver has run for the last time. A send under way on another thread fails at once.
     void Close();
 
 private:

@@ -1,6 +1,5 @@
 #include "net/chat/ClientManage.h"
 
-#include <chrono>
 #include <utility>
 
 #include "engine/core/Console.h"
@@ -8,13 +7,15 @@
 
 namespace {
 
-constexpr std::chrono::seconds ConnectTimeout{3};
+void LogNoConnection(const std::error_code& error) {
+    Console::Error("无法连接到服务器端，请检查您的网络！！{}", error.message());
+}
 
 }  // namespace
 
 void ClientManage::Connect(const std::string& ip, int port, MessageHandle::FrameHandler onFrame) {
-    if (const std::error_code error = _clientSocket.Connect(ip, port, ConnectTimeout)) {
-        Console::Error("无法连接到服务器端，请检查您的网络！！{}", error.message());
+    if (const std::error_code error = _clientSocket.Connect(ip, port, _limits.Connect)) {
+        LogNoConnection(error);
         return;
     }
     Console::Info("服务器进行长连接成功");
@@ -30,7 +31,8 @@ void ClientManage::SendRequest(Protocol::ActionCode code, std::string_view body)
 
 void ClientManage::Send(Protocol::ActionCode code, std::string_view body, std::string_view logText) {
     Console::Info("发送消息  type:{}  content:{}", NameOf(code), logText);
-    if (const std::error_code error = _clientSocket.Send(MessageHandle::Pack(code, body))) {
-        Console::Error("the {} frame was not sent: {}", NameOf(code), error.message());
-    }
+    const std::error_code error = _clientSocket.Send(MessageHandle::Pack(code, body), _limits.Send);
+    if (!error) return;
+    if (error != std::errc::not_connected) LogNoConnection(error);
+    Console::Error("the {} frame was not sent: {}", NameOf(code), error.message());
 }
