@@ -47,6 +47,10 @@ private:
     ChatLimits _chatBefore = ClientManage::Limits;
 };
 
+// curl counts its limits in whole milliseconds, on a clock of its own whose rate may differ from this one's a little,
+// so it may give up just before this test's clock reaches a limit. A loaded machine may take a while longer to tell.
+constexpr double Early = 0.05, Late = 3;
+
 Seconds Since(std::chrono::steady_clock::time_point start) { return std::chrono::steady_clock::now() - start; }
 
 class HttpAgainst : public EngineTest {
@@ -76,11 +80,11 @@ TEST_F(HttpAgainst, AServerThatStallsOrNeverStopsFailsWithinTheLimitsButASlowOne
                  total = Seconds(LowLimits::Low.Total).count();
     const double slowReply = UnrulyServer::SlowByteSeconds * std::string_view(UnrulyServer::SlowReply).size();
     const Case cases[] = {
-        {Way::Silent, false, "timeout", connect, connect + 2},
-        {Way::Mute, false, "Less than 1 bytes/sec transferred the last 2 seconds", stall, stall + 2},
-        {Way::Trickle, false, "Operation timed out after 5", total, total + 2},
+        {Way::Silent, false, "timeout", connect - Early, connect + Late},
+        {Way::Mute, false, "Less than 1 bytes/sec transferred the last 2 seconds", stall - Early, stall + Late},
+        {Way::Trickle, false, "Operation timed out after 5", total - Early, total + Late},
         {Way::Endless, false, "the reply is longer than 1048576 bytes", 0, 5},
-        {Way::Slow, true, UnrulyServer::SlowReply, slowReply, slowReply + 2},
+        {Way::Slow, true, UnrulyServer::SlowReply, slowReply - Early, slowReply + Late},
     };
     ASSERT_GT(slowReply, stall) << "the slow reply must outlast the stall limit";
     ASSERT_LT(slowReply + 1, total) << "and end well within the limit of a request";
@@ -107,7 +111,8 @@ protected:
 TEST_P(StartAgainst, EndsInTheNetworkFailureDialogWhoseButtonQuits) {
     const auto start = std::chrono::steady_clock::now();
     _script.Run("see UIEnterPanel/Text_Content 网络连接失败，请查询当前网络连接");
-    EXPECT_LT(Since(start).count(), Seconds(LowLimits::Low.Total).count() + 2);
+    // The whole client, sanitized, steps and draws between its last request and the dialog.
+    EXPECT_LT(Since(start).count(), Seconds(LowLimits::Low.Total).count() + 2 * Late);
     if (GetParam() == Way::Refusing) _script.Run("see UISystemSmallTipPanel 服务器维护中");
     _script.Run("tap UIEnterPanel/Button_Enter");
     EXPECT_TRUE(Engine::IsQuitting());

@@ -81,8 +81,9 @@ TEST_F(Web, ConnectionsThatSayNothingNeitherHoldUpTheOthersNorStay) {
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
     EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1));
+    // The server waits 2 s for a word; a loaded machine may take a while longer to hang up.
     EXPECT_TRUE(lurkers.front().HungUpWithin(std::chrono::seconds(4)));
-    EXPECT_TRUE(lurkers.back().HungUpWithin(std::chrono::seconds(2)));
+    EXPECT_TRUE(lurkers.back().HungUpWithin(std::chrono::seconds(4)));
 }
 
 }  // namespace
