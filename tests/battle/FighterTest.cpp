@@ -32,6 +32,30 @@ TEST_F(FighterTest, DamageFollowsTheRules) {
     EXPECT_EQ(deal({.Damage = 10, .IsHit = false}, {{Dodge, 0.5f}}), std::nullopt);
 }
 
+// However reductions and negative increases pile up on the kind of a hit and on its element, a blow and a burn take 1.
+TEST_F(FighterTest, PiledReductionsLeaveEveryHitItsLeast) {
+    const CharacterPtr hero = Hero();
+    const struct {
+        E_DamageType Type;
+        Stats Target;
+    } piles[] = {
+        {Ad, {{PhysicalDamageReduction, 5}, {FireDamageReduction, 5}}},
+        {Ad, {{PhysicalDamageReduction, 2}, {FireDamageReduction, 2}}},
+        {Ad, {{PhysicalDamageReduction, 1}, {FireDamageReduction, 1}}},
+        {Ad, {{PhysicalDamageIncreases, -3}, {FireDamageReduction, 5}}},
+        {Ad, {{PhysicalDamageIncreases, -3}, {FireDamageIncreases, -3}}},
+        {Ap, {{MagicDamageReduction, 5}, {FireDamageIncreases, -2}}},
+        {True, {{FireDamageReduction, 5}}},
+    };
+    for (const auto& pile : piles) {
+        SCOPED_TRACE(&pile - piles);
+        const CharacterPtr struck = Monster(pile.Target), burnt = Monster(pile.Target);
+        EXPECT_EQ(BattleHandle::Damage(hero, struck, {100, pile.Type, E_DamageEffectType::Fire}), 1);
+        BattleHandle::BuffDamage(burnt, 100, pile.Type, E_DamageEffectType::Fire);
+        EXPECT_EQ(Lost(burnt), 1);
+    }
+}
+
 TEST_F(FighterTest, HpStaysWithinItsMaximum) {
     const CharacterPtr healer = Hero({{PercentAgeIncreaseInLifeRecovery, 0.5f}});
     const CharacterPtr hero = Hero();

@@ -11,8 +11,11 @@ namespace {
 
 using enum E_AttributeType;
 
+// Neither factor goes below 0: a reduction of 100 % or more, or an increase of -100 % or less, leaves a hit its least,
+// and two of them must not multiply into a gain.
 float Scale(float damage, const Character& target, E_AttributeType increase, E_AttributeType reduction) {
-    return damage * (1 + target.GetAttributeValue(increase)) * (1 - target.GetAttributeValue(reduction));
+    return damage * std::max(0.f, 1 + target.GetAttributeValue(increase)) *
+           std::max(0.f, 1 - target.GetAttributeValue(reduction));
 }
 
 float Curve(float damage, const Character& target, E_AttributeType defence, E_AttributeType penetration) {
