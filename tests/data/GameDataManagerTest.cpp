@@ -30,6 +30,7 @@ TEST_F(GameDataManagerTest, EnteringFillsTheStoreAndAnnouncesItInOrder) {
     EXPECT_EQ(Store().GetEquipSkillDataList().size(), 1u);
     EXPECT_EQ(Quests().CurQuest->GetProgress(), (QuestProgress{2, 5}));
     EXPECT_THAT(Store().TeamAtk, ElementsAre("", "", "g1"));
+    EXPECT_TRUE(Logged("竞技场队伍人数超出站位,舍弃:surplus\n")) << Log;
     EXPECT_THAT(Store().DanGettedRewardSet, ElementsAre(0, 1));
     const auto girl = Bag().GetBagItemByUniqueId("g1")->GetExternData<GirlItemData>();
     EXPECT_EQ(girl->Lv, 4);
@@ -175,7 +176,7 @@ TEST_F(GameDataManagerTest, TheTowerTeamCountsAsChangedAgainstTheServersCopy) {
     Store().RefreshTowerData(0, {}, {"a", "b", "surplus", "", "more"});
     EXPECT_FALSE(Store().IsTowerTeamChanged());
     EXPECT_THAT(Store().TowerTeamAtk, ElementsAre("a", "b"));
-    EXPECT_TRUE(Logged("舍弃:surplus,more\n")) << Log;
+    EXPECT_TRUE(Logged("爬塔队伍人数超出站位,舍弃:surplus,more\n")) << Log;
 }
 
 TEST_F(GameDataManagerTest, ADismantledGirlLeavesHerTeamsAndHerWork) {

@@ -16,6 +16,18 @@
 #include "framework/Util.h"
 #include "net/GameClientManager.h"
 
+namespace {
+
+// The girls of a server's team past its places have no place beside the hero: neither the editor nor the fight will
+// see them, so they are named where they are cut.
+void LogCutGirls(std::string_view team, std::span<const std::string> uids, std::size_t places) {
+    if (uids.size() <= places) return;
+    const auto cut = Where(uids.subspan(places), [](const std::string& uid) { return !uid.empty(); });
+    if (!cut.empty()) Console::Error("{0}队伍人数超出站位,舍弃:{1}", team, Join(cut, ","));
+}
+
+}  // namespace
+
 void GameDataManager::SetChapterAndLevel(int chapter, int level) {
     CurChapter = chapter;
     CurLevel = level;
@@ -69,6 +81,7 @@ void GameDataManager::RefreshDanRewardGetted(const Json& rewardIds) {
 void GameDataManager::RefreshAtkTeam(const Json& uids) {
     const std::vector<std::string> team = uids.AsTextList();
     for (size_t place = 0; place < TeamAtk.size(); ++place) TeamAtk[place] = ElementOr(team, place);
+    LogCutGirls("竞技场", team, TeamAtk.size());
     FreeMissingGirls(TeamAtk);
     RefreshTeamPowerPoint();
 }
@@ -86,11 +99,8 @@ void GameDataManager::RefreshTowerData(int challengeCount, std::map<int, int> ma
                                        std::vector<std::string> team) {
     TowerMaxLayerDict = std::move(maxLayers);
     TowerChallengeCount = challengeCount;
-    const std::size_t kept = std::min(team.size(), TowerTeamAtk.size());
-    std::copy_n(team.begin(), kept, TowerTeamAtk.begin());
-    // The rest of a longer team has no place beside the hero: neither the editor nor the fight will see it.
-    const auto surplus = Where(std::span(team).subspan(kept), [](const std::string& uid) { return !uid.empty(); });
-    if (!surplus.empty()) Console::Error("爬塔队伍人数超出站位,舍弃:{0}", Join(surplus, ","));
+    std::copy_n(team.begin(), std::min(team.size(), TowerTeamAtk.size()), TowerTeamAtk.begin());
+    LogCutGirls("爬塔", team, TowerTeamAtk.size());
     FreeMissingGirls(TowerTeamAtk);
     RecordServerTowerTeam(std::move(team));
 }
