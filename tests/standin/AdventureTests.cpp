@@ -47,6 +47,23 @@ TEST_F(Adventure, IdleIncomeComesByTheWholeMinuteAndForHalfADayAtMost) {
     EXPECT_EQ(Find(entry["hangup_item_list"], "item_id", GoldItemId)["item_count"].AsLong(), 12 * 60 * perMinute);
 }
 
+// Before its first entry a role has played nothing, so the welcome guide (level 1, no experience) still starts.
+TEST_F(Adventure, IdleTimeStartsAtTheFirstEntryAndNotAtTheMaking) {
+    MakeRole();
+    Now += 10 * Minute;
+    EXPECT_TRUE(Enter()["hangup_item_list"].Elements().empty());
+    EXPECT_EQ(Held(ExpItemId), 0);
+    EXPECT_EQ(Ask("/game/server").Elements().at(0)["role_grade"].AsInt(), 1);
+
+    const auto income = ParseAmounts(GameLevelCfg::AllData().front()->Efficiency);
+    Now += 10 * Minute;
+    const Json away = Enter()["hangup_item_list"];
+    for (const auto& [id, perMinute] : income) {
+        EXPECT_EQ(Find(away, "item_id", id)["item_count"].AsLong(), 10 * perMinute) << id;
+    }
+    EXPECT_GT(Held(ExpItemId), 0);
+}
+
 TEST_F(Adventure, QuickIdlingIsFreeThenDearAndFreeAgainTheNextDay) {
     Begin();
     const int free = QuickIdleAttempts.FreeTimes();

@@ -22,6 +22,11 @@ Player::~Player() {
 }
 
 void Player::Begin(bool veteran) {
+    MakeRole(veteran);
+    Enter();
+}
+
+void Player::MakeRole(bool veteran) {
     Options.Veteran = veteran;
     Restart();
     Token = Ask("/user/login-qv",
@@ -29,7 +34,6 @@ void Player::Begin(bool veteran) {
                 .AsText();
     Ask("/role/enter-game", {{"server_id", "1"}});
     RoleId = Ask("/role/create", {{"role_name", "小安"}, {"avatar_id", "1"}})["role_id"].AsText();
-    Enter();
 }
 
 void Player::Restart() {

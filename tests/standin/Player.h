@@ -23,6 +23,8 @@ protected:
 
     /// Logs in, makes a role and enters the game.
     void Begin(bool veteran = false);
+    /// Logs in and makes a role, which has not entered the game yet.
+    void MakeRole(bool veteran = false);
     void Restart();
     Json Enter();
 

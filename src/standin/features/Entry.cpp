@@ -57,7 +57,7 @@ Role NewRole(const std::string& name, int avatar, Time now) {
     Role role;
     role.Name = name;
     role.Avatar = avatar;
-    role.Created = role.Now = role.IdleSince = now;
+    role.Created = role.Now = now;
     role.Dice = RandomGenerator(now);
     role.GirlRoom = FirstGirlRoom;
     role.Current = FurthestStage(role);
@@ -105,6 +105,9 @@ Json Info(Role& role, const Form& form) {
                                {"girl_maxcount", role.GirlRoom},
                                {"monster_girls", Describe(role.Girls)},
                                {"item_list", Describe(role.Bag)}});
+    // Idle time counts from the first entry: until then nothing was played, and the welcome guide is for a role
+    // without experience.
+    if (!role.IdleSince) role.IdleSince = role.Now;
     // The client adds the offline income to the bag above, so that bag must not hold it yet.
     return reply.Set("hangup_item_list", Describe(idle::Collect(role)));
 }

@@ -36,9 +36,11 @@ Items PayFor(Role& role, int64_t minutes) {
 }  // namespace
 
 Items Collect(Role& role) {
-    role.IdleSince = std::clamp(role.IdleSince, role.Now - LongestAbsence, role.Now);
-    const int64_t minutes = (role.Now - role.IdleSince) / Minute;
-    role.IdleSince += minutes * Minute;
+    if (!role.IdleSince) return {};
+    Time& since = *role.IdleSince;
+    since = std::clamp(since, role.Now - LongestAbsence, role.Now);
+    const int64_t minutes = (role.Now - since) / Minute;
+    since += minutes * Minute;
     return PayFor(role, minutes);
 }
 

@@ -6,7 +6,7 @@
 /// The income that the furthest stage pays by the minute.
 namespace standin::idle {
 
-/// Pays for the whole minutes since the last payment.
+/// Pays for the whole minutes since the last payment. A role that has never entered the game is owed nothing.
 Items Collect(Role& role);
 
 Json QuickInfo(Role& role, const Form& form);

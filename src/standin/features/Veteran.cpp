@@ -48,7 +48,7 @@ void Advance(Role& role) {
         if (row->Id < level) Grant(role, {{GlobalConstData::ExpItemId, row->Exp}});
     }
     role.Created -= 6 * Day;
-    role.IdleSince -= Hour;
+    role.IdleSince = role.Now - Hour;  // as if it had left the game an hour ago
 }
 
 void FillBag(Role& role) {

@@ -1,8 +1,24 @@
 #include "standin/host/RoleText.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #define STORED NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT
+
+// Something that may be missing is stored as null. This version of the library has no converter for it.
+NLOHMANN_JSON_NAMESPACE_BEGIN
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    template <class Json>
+    static void to_json(Json& json, const std::optional<T>& value) {
+        json = value ? Json(*value) : Json(nullptr);
+    }
+    template <class Json>
+    static void from_json(const Json& json, std::optional<T>& value) {
+        value = json.is_null() ? std::nullopt : std::optional<T>(json.template get<T>());
+    }
+};
+NLOHMANN_JSON_NAMESPACE_END
 
 // These two belong to the global namespace, where their converters are looked for.
 STORED(ItemAmount, Id, Count)

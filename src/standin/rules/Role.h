@@ -4,6 +4,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -135,7 +136,7 @@ struct Role {
 
     Stage Current;
     Stage Cleared;
-    Time IdleSince = 0;
+    std::optional<Time> IdleSince;  ///< Paid for up to here. None until the role first enters the game.
     std::map<E_BuildingType, Building> Town;
     ArenaState Arena;
     TowerState Tower;
