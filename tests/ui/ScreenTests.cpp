@@ -199,9 +199,12 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
     Open<Sheet>();
     Play("see UIGuidePanel/Toggle_Tick");
     EXPECT_THAT(PressObstacle(*FindWidget("Sheet/Button_Go")), testing::Optional(testing::HasSubstr("out of reach")));
-    // The back key opens nothing under the mask.
-    Play("back\n wait 1");
-    EXPECT_FALSE(Ui.GetPanel<UISettingPanel>());
+    // The back key opens the settings under the overlay, as it does elsewhere. They cover the step's target, so the
+    // step steps aside and they can be closed; then it comes back, with the focus.
+    Play("back\n see UISettingPanel");
+    EXPECT_EQ(Ui.GetPanel<UISettingPanel>()->CurLayer, E_PanelLayer::Middle);
+    Play("within 2 tap UISettingPanel/Button_Close\n gone UISettingPanel\n see UIGuidePanel/Toggle_Tick");
+    EXPECT_TRUE(Ui.GetPanel<UIGuidePanel>()->IsFocus);
     // A screen that closes under its step takes the step along until it opens again.
     Ui.ClosePanel<Sheet>(false);
     Play("gone UIGuidePanel");

@@ -121,6 +121,9 @@ void Script::Execute(Line line, double patience, const std::filesystem::path& fo
         const std::string path = line.Word();
         const ReplySpoiler::Fault fault = line.Fault();
         ReplySpoiler::Instance().SpoilNext(path, {fault, fault == ReplySpoiler::Fault::Delay ? line.Number() : 0});
+    } else if (verb == "within") {
+        const double seconds = line.Number();
+        Execute(line, seconds, folder);
     } else if (verb == "maybe") {
         try {
             Execute(line, ShortPatience, folder);

@@ -5,7 +5,6 @@
 #include "engine/scene/Visual.h"
 #include "screens/service/settings/UISettingPanel.h"
 #include "ui/UIManager.h"
-#include "ui/overlays/UIGuidePanel.h"
 
 namespace {
 
@@ -70,11 +69,7 @@ void UIPanelBase::Update(int) {
     if (IsFocus && Input::Instance().TakeBackPress()) OnPressExit();
 }
 
-void UIPanelBase::OnPressExit() {
-    // Under the tutorial's mask nothing in the settings could be pressed, not even their close button.
-    if (const auto guide = UIManager::Instance().GetPanel<UIGuidePanel>(); guide && guide->IsMaskUp()) return;
-    UIManager::Instance().OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle);
-}
+void UIPanelBase::OnPressExit() { UIManager::Instance().OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle); }
 
 void UIPanelBase::OpenAnim(Action callback) { FadeTo(1, FadeSeconds, std::move(callback)); }
 

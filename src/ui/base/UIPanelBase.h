@@ -48,7 +48,7 @@ protected:
     virtual void OnClose() {}
     virtual void OnFocus() {}
     virtual void OnLostFocus() {}
-    /// The back key, while the screen has focus. By default it opens the settings, unless the tutorial's mask is up.
+    /// The back key, while the screen has focus. By default it opens the settings.
     virtual void OnPressExit();
 
     virtual void OpenAnim(Action callback);
