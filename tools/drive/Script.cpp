@@ -103,6 +103,10 @@ void Script::Execute(Line line, double patience, const std::filesystem::path& fo
     if (verb == "tree") return fmt::print("{}", DescribeTree());
     if (verb == "stats") return PrintStats();
     if (verb == "buttons") return CheckControls(patience);
+    if (verb == "apart") {
+        const std::string path = line.Word();
+        return CheckApart(path, line.Word(), patience);
+    }
     if (verb == "toured") return CheckToured();
 
     if (verb == "see" || verb == "gone") {
@@ -204,6 +208,26 @@ void Script::CheckControls(double patience) {
     if (!Await(isReachable, patience)) throw Timeout(Join(faults, "\n  "));
     const auto names = Map(screens, [](const Handle<UIPanelBase>& screen) { return screen->GetNode().Name; });
     fmt::print("buttons within reach on {}\n", Join(names, " "));
+}
+
+void Script::CheckApart(const std::string& path, const std::string& otherPath, double patience) {
+    std::string unsettled;
+    Rect one, other;
+    const auto isSettled = [&] {
+        const Handle<Node> widget = FindWidget(path), otherWidget = FindWidget(otherPath);
+        const Rect before = std::exchange(one, widget ? ScreenRectOf(*widget) : Rect());
+        const Rect otherBefore = std::exchange(other, otherWidget ? ScreenRectOf(*otherWidget) : Rect());
+        if (!widget || !otherWidget) {
+            unsettled = (widget ? otherPath : path) + " does not show";
+        } else {
+            unsettled = before == one && otherBefore == other ? "" : "they keep moving";
+        }
+        return unsettled.empty();
+    };
+    if (!Await(isSettled, patience)) throw Timeout(unsettled);
+    if (const Rect overlap = one.Intersection(other); !overlap.IsEmpty())
+        throw std::runtime_error(
+            fmt::format("{} lies over {} by {:.0f}x{:.0f}", path, otherPath, overlap.Width(), overlap.Height()));
 }
 
 void Script::CheckToured() const {

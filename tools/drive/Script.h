@@ -36,6 +36,8 @@ private:
     void Reveal(const std::string& path, double patience);
     /// Waits until every control of the screens in front is within reach, and names those screens.
     void CheckControls(double patience);
+    /// Waits until both widgets show and keep still, and throws if one lies over the other.
+    void CheckApart(const std::string& path, const std::string& otherPath, double patience);
     /// Throws, naming them, unless every registered screen has shown.
     void CheckToured() const;
     void Open(const std::string& screen);
