@@ -97,6 +97,8 @@ def chat_against_a_flood(game_path, server_path, standin_path, folder, display, 
         settings = with_changes(folder / "server/settings.json", "flooded.json", chat_port=chat_port)
         game, log = window.start_game(game_path, settings, folder, display, started)
         player = window.Player(display, window.find_window(display, game), None)
+        # The login button takes a click only once the game's first reply has come, which a loaded machine delays.
+        log.wait_for("接收协议:/game/init")
         player.click(window.LOGIN)
         log.wait_for("接收协议:/role/enter-game")
         player.click(window.NAME_FIELD)
