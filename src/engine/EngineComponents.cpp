@@ -24,7 +24,7 @@
 
 void RegisterEngineComponents() {
     // Scene
-    ComponentRegistry::Add<CanvasGroup, Clip>();
+    ComponentRegistry::Add<CanvasGroup, Clip, Cover>();
 
     // Drawing
     ComponentRegistry::Add<Camera, SpriteRenderer, Image, Label, ParticleEmitter>();

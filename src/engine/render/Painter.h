@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Polygon.h"
 #include "engine/render/TextureCache.h"
 
-struct DrawList;
 class Material;
 
 /// What a graphic paints with. It takes shapes in the graphic's own space, then places, fades and clips them.
@@ -12,12 +14,19 @@ class Painter {
 public:
     enum class Blend { Over, Add };
 
+    /// An upright rectangle with rounded corners, in the viewport's pixels, beneath which nothing is painted.
+    struct Hole {
+        Rect Area;
+        float Radius = 0;
+    };
+
     /// Where and how one graphic appears, in the viewport's pixels.
     struct Setting {
         Transform ToPixels;
         Rect Clip;
         float Alpha = 1;
         const Material* Shading = nullptr;
+        std::span<const Hole> Holes;
     };
 
     Painter(DrawList& list, TextureCache& textures, const Setting& setting)
@@ -38,6 +47,9 @@ public:
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color color);
 
 private:
+    /// Adds the shape less the holes from that one on.
+    void Add(const DrawList::State& state, const Polygon& shape, Pixel tint, size_t firstHole);
+
     DrawList& _list;
     TextureCache& _textures;
     Setting _setting;

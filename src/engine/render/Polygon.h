@@ -23,7 +23,7 @@ public:
     void CutTo(const Rect& rect);
 
 private:
-    /// Each cut adds one corner at most: this leaves room for a fill, a crop and the clip.
-    std::array<Corner, 16> _corners;
+    /// Each cut adds one corner at most: this leaves room for a fill, a crop, the clip and the sides of a cover.
+    std::array<Corner, 28> _corners;
     size_t _count = 4;
 };

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "engine/core/Guard.h"
@@ -54,6 +55,12 @@ private:
     GLuint _buffers[2];
 };
 
+/// A cover as this frame shows it.
+struct PlacedCover {
+    Painter::Hole Hole;
+    int Floor = 0, SortOrder = 0;
+};
+
 Transform WorldToPixels() {
     const Rect view = Camera::View();
     const Vec2 scale = Screen::Viewport().Size() / view.Size();
@@ -66,7 +73,13 @@ struct Renderer::Pipeline {
     const Program& ProgramOf(const Material& material);
     void Use(const Material* material);
 
+    /// The covers of the frame, and those over the visual that is being painted.
+    void FindCovers(const Rect& view, const Transform& toPixels);
+    std::span<const Painter::Hole> HolesBeneath(const PlacedVisual& placed);
+
     std::vector<PlacedVisual> Visuals;
+    std::vector<PlacedCover> Covers;
+    std::vector<Painter::Hole> Holes;
     DrawList List;
     TextureCache Textures;
     VertexStream Stream;
@@ -97,6 +110,27 @@ void Renderer::Pipeline::Use(const Material* material) {
     }
 }
 
+void Renderer::Pipeline::FindCovers(const Rect& view, const Transform& toPixels) {
+    Covers.clear();
+    for (const PlacedVisual& placed : Visuals) {
+        const auto* cover = dynamic_cast<const Cover*>(placed.Content);
+        if (!cover || placed.Alpha <= 0) continue;
+        const Transform toCover = toPixels * placed.ToWorld;
+        const Rect area = toCover.Bounds(cover->GetNode().LocalRect())
+                              .Intersection(toPixels.Bounds(placed.ClipRect.Intersection(view)));
+        const float radius = cover->Radius * glm::length(toCover.XAxis);
+        if (!area.IsEmpty()) Covers.push_back({{area, radius}, cover->Floor, placed.SortOrder});
+    }
+}
+
+std::span<const Painter::Hole> Renderer::Pipeline::HolesBeneath(const PlacedVisual& placed) {
+    Holes.clear();
+    for (const PlacedCover& cover : Covers) {
+        if (placed.SortOrder > cover.Floor && placed.SortOrder < cover.SortOrder) Holes.push_back(cover.Hole);
+    }
+    return Holes;
+}
+
 Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -111,13 +145,15 @@ void Renderer::Prepare() {
 
     const Rect view = Camera::View();
     const Transform toPixels = WorldToPixels();
+    _pipeline->FindCovers(view, toPixels);
     for (const PlacedVisual& placed : _pipeline->Visuals) {
         const auto* graphic = dynamic_cast<const Graphic*>(placed.Content);
         const Rect clip = placed.ClipRect.Intersection(view);
         if (!graphic || graphic->Tint.A * placed.Alpha <= 0 || clip.IsEmpty()) continue;
         if (placed.ToWorld.Determinant() == 0) continue;
         Painter painter(_pipeline->List, _pipeline->Textures,
-                        {toPixels * placed.ToWorld, toPixels.Bounds(clip), placed.Alpha, graphic->CustomMaterial.get()});
+                        {toPixels * placed.ToWorld, toPixels.Bounds(clip), placed.Alpha, graphic->CustomMaterial.get(),
+                         _pipeline->HolesBeneath(placed)});
         Guard("Painting", [&] { graphic->Paint(painter); });
     }
 }

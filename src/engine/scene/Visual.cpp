@@ -48,6 +48,11 @@ void CanvasGroup::Describe(Fields& field) {
     field("blocksRaycasts", BlocksRaycasts);
 }
 
+void Cover::Describe(Fields& field) {
+    field("floor", Floor);
+    field("radius", Radius);
+}
+
 void CollectVisuals(std::vector<PlacedVisual>& visuals) {
     visuals.clear();
     Collect(Scene::Root(), {}, visuals);

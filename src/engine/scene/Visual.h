@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -25,6 +26,18 @@ public:
 
 /// Cuts drawing and presses of a subtree off at the node's rectangle.
 class Clip : public Component {};
+
+/// Hides what is drawn beneath the node's rectangle, whose corners it rounds by `Radius`, at sort orders below the
+/// node's own and above `Floor`, as an opaque box would; what is drawn at `Floor` or lower still shows through. So a
+/// translucent box over the world can let its scenery show and hide all that moves in front of that. It draws nothing
+/// itself, and takes no presses.
+class Cover : public Visual {
+public:
+    void Describe(Fields& field) override;
+
+    int Floor = std::numeric_limits<int>::min();
+    float Radius = 0;
+};
 
 /// A visual as the scene shows it at this moment.
 struct PlacedVisual {

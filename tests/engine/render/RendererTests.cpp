@@ -76,6 +76,23 @@ TEST_F(RendererTest, PutsTheRightColourInTheRightPlace) {
     }
 }
 
+// As the top bar's counters lie over a fight: the scenery at the floor shows through a cover, and what lies between
+// the two does not, whatever its slant; what lies at the cover's own order is left alone.
+TEST_F(RendererTest, ACoverHidesWhatLiesBeneathItDownToItsFloor) {
+    Show(
+        "<Image size='600' color='blue' order='-1000'/>"
+        "<Image size='600' color='red' order='-200' rotation='30'/>"
+        "<Image size='40' at='-60 0'/>"
+        "<Cover size='300 100' floor='-1000' radius='50'/>"
+        "<Cover size='100' at='0 -150' floor='-1000'/>");
+    const Bitmap shot = _renderer.Screenshot();
+    const std::pair<Vec2, Pixel> expected[] = {
+        {{0, 30}, Blue},    {{-60, 0}, White}, {{0, 60}, Red},    {{125, 25}, Blue},  {{140, 45}, Red},
+        {{-140, -45}, Red}, {{0, -75}, Red},   {{0, -190}, Blue}, {{45, -105}, Blue}, {{0, -210}, Red},
+    };
+    for (const auto& [point, pixel] : expected) EXPECT_EQ(At(shot, point), pixel) << point.x << ' ' << point.y;
+}
+
 TEST_F(RendererTest, FineDetailShrinksToAnEvenTone) {
     MakePicture("Stripes", 256, [](int x, int) { return x % 2 ? White : Black; });
     Show("<Image sprite='Stripes' size='90'/>");
