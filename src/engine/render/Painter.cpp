@@ -1,7 +1,6 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -24,34 +23,24 @@ int HalvingsFor(Vec2 spriteSize, Vec2 drawnPixels) {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
-/// A side of a hole's outline: the line through the point, with the normal pointing inward.
-struct Side {
-    Vec2 Point, Normal;
-};
+}  // namespace
 
-/// Three sides round each corner, so the outline strays less than a 25th of the radius outside the rounding.
-constexpr int SidesPerCorner = 3;
-constexpr size_t SidesPerHole = 4 * SidesPerCorner;
-
-/// The hole's outline as a convex polygon that just holds it, counter-clockwise from the bottom side.
-std::array<Side, SidesPerHole> SidesOf(const Painter::Hole& hole) {
-    const Rect& area = hole.Area;
-    const float radius = std::clamp(hole.Radius, 0.0f, std::min(area.Width(), area.Height()) / 2);
+// Three sides round each corner, so the outline strays less than a 25th of the radius outside the rounding. They run
+// counter-clockwise from the bottom side.
+Painter::Hole::Hole(const Rect& area, float radius) : Area(area) {
+    constexpr size_t SidesPerCorner = std::tuple_size_v<decltype(Sides)> / 4;
+    radius = std::clamp(radius, 0.0f, std::min(area.Width(), area.Height()) / 2);
     const Vec2 centres[] = {{area.Max.x - radius, area.Min.y + radius},
                             {area.Max.x - radius, area.Max.y - radius},
                             {area.Min.x + radius, area.Max.y - radius},
                             {area.Min.x + radius, area.Min.y + radius}};
-    std::array<Side, SidesPerHole> sides;
-    for (size_t i = 0; i < SidesPerHole; ++i) {
+    for (size_t i = 0; i < Sides.size(); ++i) {
         // Each corner starts with the straight side before it, at -90, 0, 90 and 180 degrees.
         const float degrees = -90.0f + static_cast<float>(i) * 90.0f / SidesPerCorner;
         const Vec2 outward(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
-        sides[i] = {centres[i / SidesPerCorner] + outward * radius, -outward};
+        Sides[i] = {centres[i / SidesPerCorner] + outward * radius, -outward};
     }
-    return sides;
 }
-
-}  // namespace
 
 Vec2 Painter::Density() const { return {glm::length(_setting.ToPixels.XAxis), glm::length(_setting.ToPixels.YAxis)}; }
 
@@ -81,11 +70,11 @@ void Painter::Draw(const TextureRegion& region, Polygon shape, Color color, Blen
 void Painter::Add(const DrawList::State& state, const Polygon& shape, Pixel tint, size_t firstHole) {
     if (shape.Corners().size() < 3) return;
     for (size_t i = firstHole; i < _setting.Holes.size(); ++i) {
-        if (shape.Bounds().Intersection(_setting.Holes[i].Area).IsEmpty()) continue;
+        if (shape.Bounds().Intersection(_setting.Holes[i]->Area).IsEmpty()) continue;
         // What lies outside the first side, then outside the second but inside the first, and so on, is the shape
         // less the hole, in convex pieces; what lies inside every side is dropped.
         Polygon inside = shape;
-        for (const Side& side : SidesOf(_setting.Holes[i])) {
+        for (const Hole::Side& side : _setting.Holes[i]->Sides) {
             Polygon outside = inside;
             outside.Cut(side.Point, -side.Normal);
             if (outside.Corners().size() >= 3) Add(state, outside, tint, i + 1);

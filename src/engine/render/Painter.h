@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "engine/core/Color.h"
@@ -16,8 +17,16 @@ public:
 
     /// An upright rectangle with rounded corners, in the viewport's pixels, beneath which nothing is painted.
     struct Hole {
+        /// A side of the outline: the line through the point, with the normal pointing inward.
+        struct Side {
+            Vec2 Point, Normal;
+        };
+
+        Hole(const Rect& area, float radius);
+
         Rect Area;
-        float Radius = 0;
+        /// The outline as a convex polygon that just holds the rounded rectangle, three sides round each corner.
+        std::array<Side, 12> Sides;
     };
 
     /// Where and how one graphic appears, in the viewport's pixels.
@@ -26,7 +35,7 @@ public:
         Rect Clip;
         float Alpha = 1;
         const Material* Shading = nullptr;
-        std::span<const Hole> Holes;
+        std::span<const Hole* const> Holes;
     };
 
     Painter(DrawList& list, TextureCache& textures, const Setting& setting)

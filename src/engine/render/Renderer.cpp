@@ -75,11 +75,11 @@ struct Renderer::Pipeline {
 
     /// The covers of the frame, and those over the visual that is being painted.
     void FindCovers(const Rect& view, const Transform& toPixels);
-    std::span<const Painter::Hole> HolesBeneath(const PlacedVisual& placed);
+    std::span<const Painter::Hole* const> HolesBeneath(const PlacedVisual& placed);
 
     std::vector<PlacedVisual> Visuals;
     std::vector<PlacedCover> Covers;
-    std::vector<Painter::Hole> Holes;
+    std::vector<const Painter::Hole*> Holes;
     DrawList List;
     TextureCache Textures;
     VertexStream Stream;
@@ -119,14 +119,14 @@ void Renderer::Pipeline::FindCovers(const Rect& view, const Transform& toPixels)
         const Rect area = toCover.Bounds(cover->GetNode().LocalRect())
                               .Intersection(toPixels.Bounds(placed.ClipRect.Intersection(view)));
         const float radius = cover->Radius * glm::length(toCover.XAxis);
-        if (!area.IsEmpty()) Covers.push_back({{area, radius}, cover->Floor, placed.SortOrder});
+        if (!area.IsEmpty()) Covers.push_back({Painter::Hole(area, radius), cover->Floor, placed.SortOrder});
     }
 }
 
-std::span<const Painter::Hole> Renderer::Pipeline::HolesBeneath(const PlacedVisual& placed) {
+std::span<const Painter::Hole* const> Renderer::Pipeline::HolesBeneath(const PlacedVisual& placed) {
     Holes.clear();
     for (const PlacedCover& cover : Covers) {
-        if (placed.SortOrder > cover.Floor && placed.SortOrder < cover.SortOrder) Holes.push_back(cover.Hole);
+        if (placed.SortOrder > cover.Floor && placed.SortOrder < cover.SortOrder) Holes.push_back(&cover.Hole);
     }
     return Holes;
 }
