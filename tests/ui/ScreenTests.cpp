@@ -1,7 +1,9 @@
+#include <cmath>
 #include <functional>
 
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
@@ -182,6 +184,21 @@ TEST_F(ScreenTest, TheButtonCheckLooksAtTheScreensInFrontForButtonsOffTheScreenO
                 testing::ElementsAre("Box"));
     EXPECT_THAT([&] { Play("toured"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(" UIBagPanel ")));
+}
+
+TEST_F(ScreenTest, ApartWaitsUntilBothWidgetsKeepStillByTheMeasureOfATap) {
+    Open<Strip>();
+    // A bob of under a pixel goes on for as long as the widget shows.
+    Node& bobbing = *FindWidget("Strip/Button_Under");
+    Tween::Run(&bobbing, 100, [&bobbing](float share) {
+        bobbing.SetAnchoredPosition({0, -300 + 2 * std::sin(share * 2000)});
+    }).SetEase(Ease::Linear);
+    Play("within 2 apart Strip/Button_Under Strip/Button_Off");
+    EXPECT_THAT([&] { Play("within 2 apart Strip/Button_Under Strip/Image_Cover"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lies over")));
+    Tween::MoveAnchored(FindWidget("Strip/Button_Off"), {-4000, 300}, 10).SetEase(Ease::Linear);
+    EXPECT_THAT([&] { Play("within 2 apart Strip/Button_Under Strip/Button_Off"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("they keep moving")));
 }
 
 TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannotBePressed) {
