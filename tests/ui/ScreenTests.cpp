@@ -1,7 +1,9 @@
+#include <cmath>
 #include <functional>
 
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Lists.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
@@ -184,17 +186,38 @@ TEST_F(ScreenTest, TheButtonCheckLooksAtTheScreensInFrontForButtonsOffTheScreenO
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(" UIBagPanel ")));
 }
 
+TEST_F(ScreenTest, ApartWaitsUntilBothWidgetsKeepStillByTheMeasureOfATap) {
+    Open<Strip>();
+    // A bob of under a pixel goes on for as long as the widget shows.
+    Node& bobbing = *FindWidget("Strip/Button_Under");
+    Tween::Run(&bobbing, 100, [&bobbing](float share) {
+        bobbing.SetAnchoredPosition({0, -300 + 2 * std::sin(share * 2000)});
+    }).SetEase(Ease::Linear);
+    Play("within 2 apart Strip/Button_Under Strip/Button_Off");
+    EXPECT_THAT([&] { Play("within 2 apart Strip/Button_Under Strip/Image_Cover"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("lies over")));
+    Tween::MoveAnchored(FindWidget("Strip/Button_Off"), {-4000, 300}, 10).SetEase(Ease::Linear);
+    EXPECT_THAT([&] { Play("within 2 apart Strip/Button_Under Strip/Button_Off"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("they keep moving")));
+}
+
 TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannotBePressed) {
     const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
     GuidanceCfg::LoadCfgByString(Format(R"([
         {{"Id":1,"Group_Type":{0},"Prompt":"你好"}},
         {{"Id":2,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Missing","UIType":1}},
         {{"Id":3,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Toggle_Tick","UIType":2}},
-        {{"Id":4,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}}])",
+        {{"Id":4,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}},
+        {{"Id":5,"Group_Type":{0},"Prompt":"再见"}}])",
                                         trigger));
     GuideManager::Instance().Init();
     GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
-    Play("see UIGuidePanel 你好\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
+    // A talk takes every tap, so it steps aside at once for the settings that the back key opens, and is back, with
+    // its words, when they close.
+    Play("see UIGuidePanel 你好\n back\n see UISettingPanel");
+    EXPECT_FALSE(Ui.GetPanel<UIGuidePanel>()->IsMaskUp());
+    Play("within 2 tap UISettingPanel/Button_Close\n gone UISettingPanel\n see UIGuidePanel/Root_SimpleTalk 你好");
+    Play("tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
 
     Open<Sheet>();
     Play("see UIGuidePanel/Toggle_Tick");
@@ -209,8 +232,12 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
     Ui.ClosePanel<Sheet>(false);
     Play("gone UIGuidePanel");
     Open<Sheet>();
-    Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n gone UIGuidePanel");
-    EXPECT_THAT(hooks, testing::EndsWith("Sheet.focus Sheet.go "));
+    // A screen that the last press opens is what the talk after it is shown on.
+    const Handle<Button> go = FindWidget("Sheet/Button_Go")->GetComponent<Button>();
+    go->OnClick.Add(go.Get(), [this] { Open<Box>(); });
+    Play("tap UIGuidePanel/Toggle_Tick\n see Sheet/Toggle_Tick/On\n tap UIGuidePanel/Button_Go\n see Box");
+    EXPECT_THAT(hooks, testing::EndsWith("Sheet.go Box.open Box.refresh "));
+    Play("see UIGuidePanel/Root_SimpleTalk 再见\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
 }
 
 TEST_F(ScreenTest, TheTutorialCopyFollowsItsTarget) {

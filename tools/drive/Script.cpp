@@ -27,6 +27,16 @@ struct Timeout : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Screen pixels that a widget may move from one frame to the next and still keep still, as some bob or sway for as
+/// long as they show.
+constexpr float StillDistance = 2;
+
+bool KeptStill(Vec2 before, Vec2 now) { return glm::distance(before, now) <= StillDistance; }
+
+bool KeptStill(const Rect& before, const Rect& now) {
+    return KeptStill(before.Min, now.Min) && KeptStill(before.Max, now.Max);
+}
+
 }  // namespace
 
 class Script::Line {
@@ -146,7 +156,7 @@ Vec2 Script::AwaitPressable(const std::string& path, double patience, Vec2 offse
         const Handle<Node> widget = FindWidget(path);
         obstacle = widget ? PressObstacle(*widget, offset) : "does not show";
         const Vec2 before = std::exchange(center, widget ? ScreenRectOf(*widget).Center() + offset : Vec2(-1));
-        if (!obstacle && glm::distance(before, center) > 2) obstacle = "keeps moving";
+        if (!obstacle && !KeptStill(before, center)) obstacle = "keeps moving";
         return !obstacle;
     };
     if (!Await(isPressable, patience)) throw Timeout(path + " " + *obstacle);
@@ -220,7 +230,7 @@ void Script::CheckApart(const std::string& path, const std::string& otherPath, d
         if (!widget || !otherWidget) {
             unsettled = (widget ? otherPath : path) + " does not show";
         } else {
-            unsettled = before == one && otherBefore == other ? "" : "they keep moving";
+            unsettled = KeptStill(before, one) && KeptStill(otherBefore, other) ? "" : "they keep moving";
         }
         return unsettled.empty();
     };

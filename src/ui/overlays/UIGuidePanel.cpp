@@ -3,6 +3,7 @@
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
 #include "engine/core/Console.h"
+#include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
@@ -70,6 +71,7 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _target = nullptr;
     _originRect = nullptr;
     _outOfReachMs = 0;
+    _shownOn.clear();
     ShowStep(true);
     ShowTalk(cfg);
     if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) return WaitForScreen(cfg);
@@ -82,8 +84,12 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 }
 
 void UIGuidePanel::Update(int deltaMs) {
+    // Taken at the first tick rather than when the step is shown: a press on a copy leads on before the target's own
+    // click runs, and a screen that the click opens is one that the next step is shown on.
+    if (_shownOn.empty()) _shownOn = UIManager::Instance().OpenPanels();
     UIPanelBase::Update(deltaMs);
-    if (!_cfg || _cfg->ShowUI.empty()) return;
+    if (!_cfg) return;
+    if (_cfg->ShowUI.empty()) return StepAsideWhileCovered();
     const GuidanceCfg& step = *_cfg;
     if (!UIManager::Instance().GetPanel(step.PanelName)) return WaitForScreen(step);
     if (!_target) {
@@ -115,6 +121,14 @@ void UIGuidePanel::StepAsideWhileOutOfReach(int deltaMs) {
     const bool reachable = _target && IsUsable(*_target) && IsInReach(_target->GetNode());
     _outOfReachMs = reachable ? 0 : _outOfReachMs + deltaMs;
     ShowStep(_outOfReachMs <= UnreachableGraceMs);
+}
+
+void UIGuidePanel::StepAsideWhileCovered() {
+    const bool covered =
+        std::ranges::any_of(UIManager::Instance().OpenPanels(), [this](const Handle<UIPanelBase>& screen) {
+            return screen->Type == E_PanelType::Normal && !Contains(_shownOn, screen);
+        });
+    ShowStep(!covered);
 }
 
 bool UIGuidePanel::IsInReach(const Node& target) {

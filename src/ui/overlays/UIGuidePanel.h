@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/base/UIPanelBase.h"
 
@@ -11,7 +12,8 @@ struct GuidanceCfg;
 
 /// Shows one tutorial step: a talk box over a mask, and a copy of the widget to press, laid over the real one.
 /// A step whose screen is not open closes the overlay and waits for that screen. While the widget cannot be pressed
-/// (off the screen, covered, hidden or out of use), the overlay steps aside and the step waits for it.
+/// (off the screen, covered, hidden or out of use), the overlay steps aside and the step waits for it. A talk, which
+/// points at nothing, steps aside while a screen opened over those it was shown on is open.
 class UIGuidePanel : public UIPanelBase {
 public:
     void UseGuideCfg(const GuidanceCfg& cfg);
@@ -39,6 +41,8 @@ private:
     /// A step whose target stays out of reach for a while gets out of the way until the target is back.
     void StepAsideWhileOutOfReach(int deltaMs);
     bool IsInReach(const Node& target);
+    /// A talk takes every tap, so a screen opened over it (the settings, say) could not be used while it shows.
+    void StepAsideWhileCovered();
     void ShowStep(bool shown);
 
     Handle<Node> _root;
@@ -46,6 +50,8 @@ private:
     const GuidanceCfg* _cfg = nullptr;
     Handle<Selectable> _target;
     int _outOfReachMs = 0;
+    /// The screens that were open when the step first ticked.
+    std::vector<Handle<UIPanelBase>> _shownOn;
     int _uiType = 0;
     bool _copyGrey = false;
     Handle<Node> _originRect;
