@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Lists.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/Visual.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
@@ -33,6 +34,23 @@ protected:
 
     void Enter() { Play("include steps/veteran.drive"); }
 };
+
+/// The texts of the chat box that the player sees, oldest first, each with whether it shows whole.
+std::vector<std::pair<std::string, bool>> SeenChatLines() {
+    std::vector<PlacedVisual> visuals;
+    CollectVisuals(visuals);
+    const Handle<Node> lines = FindWidget("UILevelPanel/Root_Lines");
+    std::vector<std::pair<std::string, bool>> seen;
+    for (const PlacedVisual& placed : visuals) {
+        const auto* label = dynamic_cast<const Label*>(placed.Content);
+        if (!label || label->GetNode().Parent() != lines || placed.Alpha <= 0) continue;
+        const Rect rect = placed.ToWorld.Bounds(label->GetNode().LocalRect());
+        const Rect inView = rect.Intersection(placed.ClipRect);
+        if (inView.IsEmpty()) continue;
+        seen.emplace_back(label->PlainText(), inView.Height() >= rect.Height() - 0.01f * inView.Width());
+    }
+    return seen;
+}
 
 TEST_F(ServiceScreens, AFullBagMakesOnlyTheCellsInViewAndKeepsItsPlace) {
     Enter();
@@ -117,6 +135,25 @@ TEST_F(ServiceScreens, TheChatKeepsItsLastFiftyLines) {
         EXPECT_EQ(line->GetComponent<Label>()->PlainText(), Format("<b>：{0}", i++));
     EXPECT_THAT(lines.front()->GetComponent<Label>()->Text, testing::StartsWith("<color=#B67735>"));
     EXPECT_THAT(lines.back()->GetComponent<Label>()->Text, testing::StartsWith("<color=#cc6043>"));
+}
+
+TEST_F(ServiceScreens, TheCollapsedChatShowsOnlyWholeLinesAndTheNewestAnyway) {
+    using testing::ElementsAre, testing::Pair;
+    Enter();
+    ChatPanel& chat = ChatPanel::Instance();
+    chat.ResponeChat(E_ChatType::Chat, false, "小枫", "早");
+    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：早", true)));
+    chat.ResponeChat(E_ChatType::Chat, false, "小萤", "早上好");
+    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：早", true), Pair("小萤：早上好", true)));
+    std::string speech;
+    for (int i = 0; i < 40; ++i) speech += "好";
+    chat.ResponeChat(E_ChatType::Chat, false, "小枫", speech);
+    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：" + speech, testing::_)));
+
+    Play("tap UILevelPanel/Button_Extend");
+    EXPECT_EQ(SeenChatLines().size(), 4u) << "the extended box has room for all";
+    Play("tap UILevelPanel/Button_Extend");
+    EXPECT_EQ(SeenChatLines().size(), 1u);
 }
 
 TEST_F(ServiceScreens, TheChatSendsNoBlankLineAndClearsTheFieldForAnyOther) {

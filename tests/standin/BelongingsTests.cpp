@@ -182,5 +182,32 @@ TEST_F(Belongings, MailAndCodesPayOnce) {
     EXPECT_EQ(Refused("/gift/code", {{"code", " mossvale"}}), "兑换码已使用");
 }
 
+TEST_F(Belongings, TakingAllLeavesALetterThatCarriesNothingAsItWas) {
+    Begin();
+    const std::vector<Json> letters = Ask("/mail").Elements();
+    const auto idOf = [&](bool carries) {
+        return FirstWhere(letters, [&](const Json& letter) {
+            return letter["item_list"].Elements().empty() != carries;
+        })["mail_id"].AsInt();
+    };
+    const int gift = idOf(true), note = idOf(false);
+    ASSERT_TRUE(gift && note) << "a new role is sent a letter with attachments and one without";
+    const auto marks = [&](int id) {
+        const Json letter = Find(Ask("/mail"), "mail_id", id);
+        return std::pair(letter["is_read"].AsInt(), letter["is_get"].AsInt());
+    };
+    const std::vector ids{gift, note};
+
+    Ask("/mail/get", {{"mail_id", ids}});
+    EXPECT_EQ(marks(gift), std::pair(1, 1));
+    EXPECT_EQ(marks(note), std::pair(0, 0)) << "nothing was taken from it, and it was never opened";
+    EXPECT_EQ(Ask("/role/heartbeat")["has_mail"].AsInt(-1), 1);
+
+    Ask("/mail/read", {{"mail_id", note}});
+    Ask("/mail/get", {{"mail_id", ids}});
+    EXPECT_EQ(marks(note), std::pair(1, 0)) << "an opened letter stays read";
+    EXPECT_EQ(Ask("/mail/delete").Dump(), "[]");
+}
+
 }  // namespace
 }  // namespace standin

@@ -42,7 +42,8 @@ Json Take(Role& role, const Form& form) {
     const std::vector<int> ids = form.List("mail_id").AsIntList();
     Amounts attachments;
     for (Letter& letter : role.Mail) {
-        if (letter.Taken || !Contains(ids, letter.Id)) continue;
+        // A letter that carries nothing has nothing to take, and taking all must not pass it off as read.
+        if (letter.Taken || letter.Attachments.empty() || !Contains(ids, letter.Id)) continue;
         letter.Taken = letter.Read = true;
         Append(attachments, letter.Attachments);
     }

@@ -1,6 +1,7 @@
 #include "screens/service/chat/ChatPanel.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Visual.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
@@ -41,6 +42,7 @@ void ChatPanel::ResponeChat(E_ChatType chatType, bool isOwner, const std::string
     line->SetActive(true);
     _contentQueue.push_back(line);
     Layout::Rebuild(*_chatParent);
+    ShowWholeLines();
 }
 
 void ChatPanel::Start() {
@@ -48,6 +50,7 @@ void ChatPanel::Start() {
     _sendBtn->OnClick.Add(this, [this] { Chat(); });
     _chatContentField->OnEndEdit.Add(this, [this](const std::string& content) { Chat(content); });
     _chatItem->SetActive(false);
+    _chatParent->GetComponentInParent<ScrollView>()->OnValueChanged.Add(this, [this](Vec2) { ShowWholeLines(); });
     SocketManager::Instance().RegistChatCallback([self = Handle(this)](const auto&... line) {
         if (self) self->ResponeChat(line...);
     });
@@ -75,6 +78,25 @@ void ChatPanel::ChatExtend(E_ChatPanelState state) {
     _inputRoot->SetActive(isOpen);
     Layout::Rebuild(GetNode());
     _chatParent->GetComponentInParent<ScrollView>()->SetNormalizedPosition({0, 0});
+    ShowWholeLines();
+}
+
+/// The collapsed box is too low for more than a line or two, and one that it cut off along its edge would look broken:
+/// it shows only the lines that lie wholly in it, and the newest in any case.
+void ChatPanel::ShowWholeLines() const {
+    const Rect view = _chatParent->Parent()->WorldRect();
+    const float slack = 0.01f * view.Height();
+    const Node* newest = nullptr;
+    for (const auto& line : _chatParent->Children()) {
+        if (line->IsActive()) newest = line.get();
+    }
+    for (const auto& line : _chatParent->Children()) {
+        if (!line->IsActive()) continue;
+        const Rect rect = line->WorldRect();
+        const bool whole = rect.Max.y <= view.Max.y + slack && rect.Min.y >= view.Min.y - slack;
+        const bool shows = _curState != E_ChatPanelState::Normal || whole || line.get() == newest;
+        line->GetComponent<CanvasGroup>()->Alpha = shows ? 1 : 0;
+    }
 }
 
 /// Both are offsets from the edges of the box's parent, upward.

@@ -44,6 +44,7 @@ private:
     void OnClickExtendBtn();
     void ChatExtend(E_ChatPanelState state);
     void SetUIBounds(float top, float bottom) const;
+    void ShowWholeLines() const;
     Handle<ChatContentItem> TakeLine();
 
     /// How far below its full height the collapsed box ends.
