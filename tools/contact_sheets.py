@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Pictures of every screen on the tour, at both shapes, laid out side by side on contact sheets.
+"""Pictures of every screen on the tour, at each shape, laid out side by side on contact sheets.
 
     tools/contact_sheets.py [--tutorial] [OUT]   # default /tmp/mossvale-sheets; needs build/drive and rsvg-convert
 
@@ -17,7 +17,7 @@ import sheets
 
 ROOT = Path(__file__).resolve().parent.parent
 JOURNEYS = ROOT / "tests" / "journeys"
-SHAPES = {"9x16": "540x960", "9x21": "540x1260"}
+SHAPES = {"9x16": "540x960", "9x21": "540x1260", "9x23": "540x1380"}
 THUMB_WIDTH = 300
 LABEL_HEIGHT = 34
 PAIRS_PER_ROW, ROWS_PER_SHEET = 3, 2
@@ -70,7 +70,7 @@ def shoot(shape: str, size: str, out: Path, script) -> list[tuple[str, Path]]:
 
 
 def sheet(pairs: list[tuple[str, dict[str, Path]]], file: Path) -> None:
-    """One sheet of screens, each at both shapes next to each other."""
+    """One sheet of screens, each at every shape side by side."""
     heights = {shape: THUMB_WIDTH * int(size.split("x")[1]) // int(size.split("x")[0]) for shape, size in SHAPES.items()}
     cell_width = THUMB_WIDTH * len(SHAPES) + 30
     cell_height = max(heights.values()) + LABEL_HEIGHT + 20

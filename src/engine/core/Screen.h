@@ -11,6 +11,8 @@ public:
     static constexpr float DesignWidth = 1080;
     /// Below this height the screens no longer fit, so a wider window gets bars at its sides.
     static constexpr float LeastHeight = 1760;
+    /// The screens are made for shapes up to 9:23, so a taller window gets bars above and below.
+    static constexpr float MostHeight = 2760;
 
     static Vec2 Size() { return {DesignWidth, Instance()._height}; }
     static float Width() { return DesignWidth; }
@@ -24,9 +26,10 @@ public:
     static void Resize(int windowWidth, int windowHeight) {
         const Vec2 window = glm::max(Vec2(windowWidth, windowHeight), 1.0f);
         const float width = std::min(window.x, std::ceil(window.y * DesignWidth / LeastHeight));
-        const float bar = std::floor((window.x - width) / 2);
-        Instance()._viewport = {{bar, 0}, {bar + width, window.y}};
-        Instance()._height = DesignWidth * window.y / width;
+        const float height = std::min(window.y, std::floor(width * MostHeight / DesignWidth));
+        const Vec2 bars = glm::floor((window - Vec2(width, height)) / 2.0f);
+        Instance()._viewport = {bars, bars + Vec2(width, height)};
+        Instance()._height = DesignWidth * height / width;
     }
 
 private:

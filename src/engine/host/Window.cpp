@@ -165,8 +165,11 @@ void Window::FollowTextInput() {
 
 // The desktop counts points from the top-left corner, and on a dense display a point is several pixels.
 Transform Window::PointsToScreen() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(_window.get(), &width, &height);
-    const float scale = Screen::Height() / std::max(height, 1);
-    return Transform::From({-Screen::Viewport().Min.x / Screen::PixelsPerUnit(), Screen::Height()}, {scale, -scale}, 0);
+    int height = 0, pixelHeight = 0;
+    SDL_GetWindowSize(_window.get(), nullptr, &height);
+    SDL_GL_GetDrawableSize(_window.get(), nullptr, &pixelHeight);
+    const float unitsPerPixel = 1 / Screen::PixelsPerUnit();
+    const float scale = unitsPerPixel * pixelHeight / std::max(height, 1);
+    const Vec2 topLeft = Vec2(-Screen::Viewport().Min.x, pixelHeight - Screen::Viewport().Min.y) * unitsPerPixel;
+    return Transform::From(topLeft, {scale, -scale}, 0);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Md5.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Text.h"
 #include "support/EngineTest.h"
@@ -93,6 +94,26 @@ TEST_F(CoreTest, CatchingUpAfterAStallIsBounded) {
     StepBy(3600);
     EXPECT_NEAR(Clock::FixedTime(), 0.32, 1e-9);
     EXPECT_EQ(Clock::UnixTime(), 4600);
+}
+
+TEST_F(CoreTest, AWindowOfAnotherShapeThanTheScreensAreMadeForGetsBars) {
+    struct Case {
+        int Width, Height;
+        Rect Viewport;
+        float DesignHeight;
+    };
+    for (const auto& [width, height, viewport, designHeight] : {
+             Case{1000, 880, {{230, 0}, {770, 880}}, 1760},      // wider than 9:14.67: bars at the sides
+             Case{540, 960, {{0, 0}, {540, 960}}, 1920},         // 9:16
+             Case{540, 1380, {{0, 0}, {540, 1380}}, 2760},       // 9:23, the tallest that fills the window
+             Case{540, 2200, {{0, 410}, {540, 1790}}, 2760},     // taller: bars above and below
+             Case{300, 1500, {{0, 367}, {300, 1133}}, 2757.6f},  // never taller than 9:23, to the pixel
+         }) {
+        Screen::Resize(width, height);
+        EXPECT_EQ(Screen::Viewport(), viewport) << width << "x" << height;
+        EXPECT_FLOAT_EQ(Screen::Height(), designHeight) << width << "x" << height;
+        EXPECT_FLOAT_EQ(Screen::PixelsPerUnit(), viewport.Width() / Screen::DesignWidth);
+    }
 }
 
 TEST(Text, FormatsRunTimePatterns) {

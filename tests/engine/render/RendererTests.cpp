@@ -178,6 +178,17 @@ TEST_F(RendererTest, AWideWindowGetsBarsAndTheWorldKeepsItsWidth) {
     EXPECT_EQ(At(shot, {490, 0}), Black);
 }
 
+TEST_F(RendererTest, AVeryTallWindowGetsBarsAboveAndBelow) {
+    Screen::Resize(300, 960);
+    Show("<Image color='red' stretch='0 0 0 *' height='100'/><Image color='blue' stretch='0 * 0 0' height='100'/>");
+    const Bitmap shot = _renderer.Screenshot();
+    EXPECT_EQ(shot.Height, 766);
+    const float top = Screen::Height() / 2;
+    EXPECT_EQ(At(shot, {0, top - 10}), Red);
+    EXPECT_EQ(At(shot, {0, top - 150}), Black);
+    EXPECT_EQ(At(shot, {0, 10 - top}), Blue);
+}
+
 TEST_F(RendererTest, AlphaIsReadBackWhereTheSpriteShows) {
     MakePicture("TopHalf", 4, [](int, int y) { return y >= 2 ? White : Pixel{}; });
     const Handle<Image> image =
