@@ -22,6 +22,14 @@ public:
     /// Where the game lies in the window, in pixels from the bottom left.
     static Rect Viewport() { return Instance()._viewport; }
     static float PixelsPerUnit() { return Viewport().Width() / DesignWidth; }
+    /// From the desktop's points, counted down from the window's top-left corner, to design units. On a dense display
+    /// a point is several pixels, so both of the window's heights are needed.
+    static Transform FromWindowPoints(float pointHeight, float pixelHeight) {
+        const float unitsPerPixel = 1 / PixelsPerUnit();
+        const float scale = unitsPerPixel * pixelHeight / std::max(pointHeight, 1.0f);
+        const Vec2 topLeft = Vec2(-Viewport().Min.x, pixelHeight - Viewport().Min.y) * unitsPerPixel;
+        return Transform::From(topLeft, {scale, -scale}, 0);
+    }
 
     static void Resize(int windowWidth, int windowHeight) {
         const Vec2 window = glm::max(Vec2(windowWidth, windowHeight), 1.0f);

@@ -110,7 +110,8 @@ bool Window::IsVisible() const {
 
 void Window::Present() {
     if (IsVisible()) SDL_GL_SwapWindow(_window.get());
-    const auto frame = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Clock::Instance().TargetFrameRate, 1);
+    const auto frame =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Clock::Instance().TargetFrameRate, 1);
     _frameDue = std::max(_frameDue + frame, std::chrono::steady_clock::now());
     std::this_thread::sleep_until(_frameDue);
 }
@@ -163,13 +164,9 @@ void Window::FollowTextInput() {
     SDL_SetTextInputRect(&area);
 }
 
-// The desktop counts points from the top-left corner, and on a dense display a point is several pixels.
 Transform Window::PointsToScreen() const {
     int height = 0, pixelHeight = 0;
     SDL_GetWindowSize(_window.get(), nullptr, &height);
     SDL_GL_GetDrawableSize(_window.get(), nullptr, &pixelHeight);
-    const float unitsPerPixel = 1 / Screen::PixelsPerUnit();
-    const float scale = unitsPerPixel * pixelHeight / std::max(height, 1);
-    const Vec2 topLeft = Vec2(-Screen::Viewport().Min.x, pixelHeight - Screen::Viewport().Min.y) * unitsPerPixel;
-    return Transform::From(topLeft, {scale, -scale}, 0);
+    return Screen::FromWindowPoints(static_cast<float>(height), static_cast<float>(pixelHeight));
 }

@@ -116,6 +116,27 @@ TEST_F(CoreTest, AWindowOfAnotherShapeThanTheScreensAreMadeForGetsBars) {
     }
 }
 
+TEST_F(CoreTest, ThePointerFindsTheGameInsideItsBars) {
+    struct Case {
+        int Width, Height;
+        float Density;  ///< Pixels a point.
+        Vec2 Point, Unit;
+    };
+    for (const auto& [width, height, density, point, unit] : {
+             Case{540, 960, 1, {0, 0}, {0, 1920}},           // the top-left corner
+             Case{540, 960, 2, {135, 240}, {540, 960}},      // the middle, on a display of two pixels a point
+             Case{1000, 880, 1, {230, 880}, {0, 0}},         // bars at the sides: the game's bottom-left corner
+             Case{540, 2200, 1, {270, 410}, {540, 2760}},    // bars above and below: the game's top
+             Case{540, 2200, 1, {0, 1790}, {0, 0}},          // and its bottom
+             Case{300, 1500, 2, {75, 375}, {540, 1378.8f}},  // the middle of a dense window of 150x750 points
+         }) {
+        Screen::Resize(width, height);
+        const Vec2 found = Screen::FromWindowPoints(height / density, height) * point;
+        EXPECT_NEAR(found.x, unit.x, 0.01f) << width << "x" << height << " at " << point.x << "," << point.y;
+        EXPECT_NEAR(found.y, unit.y, 0.01f) << width << "x" << height << " at " << point.x << "," << point.y;
+    }
+}
+
 TEST(Text, FormatsRunTimePatterns) {
     EXPECT_EQ(Format("{0:D2}:{1:D2} {0}", 5, -3), "05:-03 5");
     EXPECT_EQ(Format("{0:P0}... {1:F1} {2}", 0.126f, 2.25, 12.5f), "13%... 2.3 12.5");
