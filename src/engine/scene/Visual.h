@@ -30,7 +30,7 @@ class Clip : public Component {};
 /// Hides what is drawn beneath the node's rectangle, whose corners it rounds by `Radius`, at sort orders below the
 /// node's own and above `Floor`, as an opaque box would; what is drawn at `Floor` or lower still shows through. So a
 /// translucent box over the world can let its scenery show and hide all that moves in front of that. It draws nothing
-/// itself, and takes no presses.
+/// itself, takes no presses, and is never a node's graphic (`FirstVisual`).
 class Cover : public Visual {
 public:
     void Describe(Fields& field) override;
@@ -38,6 +38,9 @@ public:
     int Floor = std::numeric_limits<int>::min();
     float Radius = 0;
 };
+
+/// The node's first visual that draws or takes presses: what sizes the node to its content, or takes its presses.
+Visual* FirstVisual(const Node& node);
 
 /// A visual as the scene shows it at this moment.
 struct PlacedVisual {
