@@ -81,10 +81,14 @@ TEST_F(InputWidgets, TransparentPixelsLetPressesThroughWhenAsked) {
     Show(R"(<Image name="Plain" at="0 300" size="200" sprite="Sprites/UI/Circle"
                    with="UIButtonExtendWithAlphaRaycastTest"/>
             <Image name="Tested" size="200" sprite="Sprites/UI/Circle" with="UIButtonExtendWithAlphaRaycastTest"
-                   alphaRaycastTest="true"/>)");
+                   alphaRaycastTest="true"/>
+            <Cover name="Covered" at="0 -300" size="200" sprite="Sprites/UI/Circle"
+                   with="Image UIButtonExtendWithAlphaRaycastTest" alphaRaycastTest="true"/>)");
     EXPECT_TRUE(Pointer::Instance().HitTest(On("Plain", Vec2(0.03f))));
-    EXPECT_FALSE(Pointer::Instance().HitTest(On("Tested", Vec2(0.03f))));
-    EXPECT_TRUE(Pointer::Instance().HitTest(On("Tested")));
+    for (const char* tested : {"Tested", "Covered"}) {
+        EXPECT_FALSE(Pointer::Instance().HitTest(On(tested, Vec2(0.03f)))) << tested;
+        EXPECT_TRUE(Pointer::Instance().HitTest(On(tested))) << tested;
+    }
 }
 
 TEST_F(InputWidgets, ALongPressComesOnceAndStartsOverOnLeaving) {

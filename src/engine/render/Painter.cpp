@@ -23,23 +23,42 @@ int HalvingsFor(Vec2 spriteSize, Vec2 drawnPixels) {
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
+/// A premultiplied colour at a share of its strength.
+Pixel Faded(Pixel tint, float share) {
+    const auto fade = [&](uint8_t channel) { return ToByte(static_cast<float>(channel) / 255 * share); };
+    return {fade(tint.R), fade(tint.G), fade(tint.B), fade(tint.A)};
+}
+
 }  // namespace
 
-// Three sides round each corner, so the outline strays less than a 25th of the radius outside the rounding. They run
-// counter-clockwise from the bottom side.
-Painter::Hole::Hole(const Rect& area, float radius) : Area(area) {
-    constexpr size_t SidesPerCorner = std::tuple_size_v<decltype(Sides)> / 4;
-    radius = std::clamp(radius, 0.0f, std::min(area.Width(), area.Height()) / 2);
-    const Vec2 centres[] = {{area.Max.x - radius, area.Min.y + radius},
-                            {area.Max.x - radius, area.Max.y - radius},
-                            {area.Min.x + radius, area.Max.y - radius},
-                            {area.Min.x + radius, area.Min.y + radius}};
-    for (size_t i = 0; i < Sides.size(); ++i) {
+// Three sides round each corner, so the outline strays less than a 25th of the radius outside the rounding. They are
+// traced in the node's own space, counter-clockwise from the bottom side, and mapped: a map keeps a line that touches
+// the rounding touching it, so the outline stays as close however the node is turned or stretched.
+Painter::Hole::Hole(const Rect& rect, float radius, const Transform& toPixels, const Rect& clip, float shows)
+    : Shows(shows) {
+    constexpr size_t SidesPerCorner = 3;
+    radius = std::clamp(radius, 0.0f, std::min(rect.Width(), rect.Height()) / 2);
+    const Vec2 centres[] = {{rect.Max.x - radius, rect.Min.y + radius},
+                            {rect.Max.x - radius, rect.Max.y - radius},
+                            {rect.Min.x + radius, rect.Max.y - radius},
+                            {rect.Min.x + radius, rect.Min.y + radius}};
+    // Inward is a quarter turn counter-clockwise from along the outline, or clockwise once the map mirrors it.
+    const float turn = toPixels.Determinant() < 0 ? -1.0f : 1.0f;
+    for (size_t i = 0; i < 4 * SidesPerCorner; ++i) {
         // Each corner starts with the straight side before it, at -90, 0, 90 and 180 degrees.
         const float degrees = -90.0f + static_cast<float>(i) * 90.0f / SidesPerCorner;
         const Vec2 outward(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
-        Sides[i] = {centres[i / SidesPerCorner] + outward * radius, -outward};
+        const Vec2 along = toPixels.Direction({-outward.y, outward.x});
+        Sides[SideCount++] = {toPixels * (centres[i / SidesPerCorner] + outward * radius),
+                              Vec2(-along.y, along.x) * turn};
     }
+
+    const Rect bounds = toPixels.Bounds(rect);
+    Area = bounds.Intersection(clip);
+    if (clip.Min.x > bounds.Min.x) Sides[SideCount++] = {clip.Min, {1, 0}};
+    if (clip.Min.y > bounds.Min.y) Sides[SideCount++] = {clip.Min, {0, 1}};
+    if (clip.Max.x < bounds.Max.x) Sides[SideCount++] = {clip.Max, {-1, 0}};
+    if (clip.Max.y < bounds.Max.y) Sides[SideCount++] = {clip.Max, {0, -1}};
 }
 
 Vec2 Painter::Density() const { return {glm::length(_setting.ToPixels.XAxis), glm::length(_setting.ToPixels.YAxis)}; }
@@ -70,17 +89,19 @@ void Painter::Draw(const TextureRegion& region, Polygon shape, Color color, Blen
 void Painter::Add(const DrawList::State& state, const Polygon& shape, Pixel tint, size_t firstHole) {
     if (shape.Corners().size() < 3) return;
     for (size_t i = firstHole; i < _setting.Holes.size(); ++i) {
-        if (shape.Bounds().Intersection(_setting.Holes[i]->Area).IsEmpty()) continue;
+        const Hole& hole = *_setting.Holes[i];
+        if (shape.Bounds().Intersection(hole.Area).IsEmpty()) continue;
         // What lies outside the first side, then outside the second but inside the first, and so on, is the shape
-        // less the hole, in convex pieces; what lies inside every side is dropped.
+        // less the hole, in convex pieces; what lies inside every side is hidden, or faded with the cover.
         Polygon inside = shape;
-        for (const Hole::Side& side : _setting.Holes[i]->Sides) {
+        for (const Hole::Side& side : hole.Outline()) {
             Polygon outside = inside;
             outside.Cut(side.Point, -side.Normal);
             if (outside.Corners().size() >= 3) Add(state, outside, tint, i + 1);
             inside.Cut(side.Point, side.Normal);
-            if (inside.Corners().size() < 3) break;
+            if (inside.Corners().size() < 3) return;
         }
+        if (hole.Shows > 0) Add({state.Source, state.Shading, true}, inside, Faded(tint, hole.Shows), i + 1);
         return;
     }
     _list.Add(state, shape, tint);

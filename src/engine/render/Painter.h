@@ -15,18 +15,28 @@ class Painter {
 public:
     enum class Blend { Over, Add };
 
-    /// An upright rectangle with rounded corners, in the viewport's pixels, beneath which nothing is painted.
+    /// A cover's rectangle with rounded corners, placed as its node is (turned, perhaps) and cut by the clip that the
+    /// node lies in, in the viewport's pixels. What is painted beneath it does not show there, or shows only as much
+    /// as the cover has faded.
     struct Hole {
         /// A side of the outline: the line through the point, with the normal pointing inward.
         struct Side {
             Vec2 Point, Normal;
         };
 
-        Hole(const Rect& area, float radius);
+        /// The rectangle and the radius are in the node's own space, which `toPixels` maps; the clip is upright.
+        Hole(const Rect& rect, float radius, const Transform& toPixels, const Rect& clip, float shows);
 
+        /// The outline as a convex polygon that just holds the rounded rectangle, three sides round each corner,
+        /// and the sides of the clip that cut into it.
+        std::span<const Side> Outline() const { return {Sides.data(), SideCount}; }
+
+        /// Upright bounds of the outline.
         Rect Area;
-        /// The outline as a convex polygon that just holds the rounded rectangle, three sides round each corner.
-        std::array<Side, 12> Sides;
+        /// How much of what lies beneath still shows, from 0 to 1.
+        float Shows = 0;
+        std::array<Side, 16> Sides;
+        size_t SideCount = 0;
     };
 
     /// Where and how one graphic appears, in the viewport's pixels.

@@ -23,7 +23,8 @@ public:
     void CutTo(const Rect& rect);
 
 private:
-    /// Each cut adds one corner at most: this leaves room for a fill, a crop, the clip and the sides of a cover.
-    std::array<Corner, 28> _corners;
+    /// Each cut adds one corner at most: this leaves room for a fill, a crop, the clip and the sides of a clipped
+    /// cover.
+    std::array<Corner, 32> _corners;
     size_t _count = 4;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Guard.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -114,12 +115,11 @@ void Renderer::Pipeline::FindCovers(const Rect& view, const Transform& toPixels)
     Covers.clear();
     for (const PlacedVisual& placed : Visuals) {
         const auto* cover = dynamic_cast<const Cover*>(placed.Content);
-        if (!cover || placed.Alpha <= 0) continue;
-        const Transform toCover = toPixels * placed.ToWorld;
-        const Rect area = toCover.Bounds(cover->GetNode().LocalRect())
-                              .Intersection(toPixels.Bounds(placed.ClipRect.Intersection(view)));
-        const float radius = cover->Radius * glm::length(toCover.XAxis);
-        if (!area.IsEmpty()) Covers.push_back({Painter::Hole(area, radius), cover->Floor, placed.SortOrder});
+        const Rect clip = placed.ClipRect.Intersection(view);
+        if (!cover || placed.Alpha <= 0 || clip.IsEmpty() || placed.ToWorld.Determinant() == 0) continue;
+        const Painter::Hole hole(cover->GetNode().LocalRect(), cover->Radius, toPixels * placed.ToWorld,
+                                 toPixels.Bounds(clip), 1 - Clamp01(placed.Alpha));
+        if (!hole.Area.IsEmpty()) Covers.push_back({hole, cover->Floor, placed.SortOrder});
     }
 }
 

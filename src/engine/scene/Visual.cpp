@@ -53,6 +53,14 @@ void Cover::Describe(Fields& field) {
     field("radius", Radius);
 }
 
+Visual* FirstVisual(const Node& node) {
+    for (const auto& component : node.Components()) {
+        auto* visual = dynamic_cast<Visual*>(component.get());
+        if (visual && typeid(*visual) != typeid(Cover)) return visual;
+    }
+    return nullptr;
+}
+
 void CollectVisuals(std::vector<PlacedVisual>& visuals) {
     visuals.clear();
     Collect(Scene::Root(), {}, visuals);

@@ -28,9 +28,10 @@ public:
 class Clip : public Component {};
 
 /// Hides what is drawn beneath the node's rectangle, whose corners it rounds by `Radius`, at sort orders below the
-/// node's own and above `Floor`, as an opaque box would; what is drawn at `Floor` or lower still shows through. So a
+/// node's own and above `Floor`, as an opaque box of that shape would: turned with the node, cut by its clip, and
+/// letting through as much as its alpha is short of full. What is drawn at `Floor` or lower still shows through. So a
 /// translucent box over the world can let its scenery show and hide all that moves in front of that. It draws nothing
-/// itself, and takes no presses.
+/// itself, takes no presses, and is never a node's graphic (`FirstVisual`).
 class Cover : public Visual {
 public:
     void Describe(Fields& field) override;
@@ -38,6 +39,9 @@ public:
     int Floor = std::numeric_limits<int>::min();
     float Radius = 0;
 };
+
+/// The node's first visual that draws or takes presses: what sizes the node to its content, or takes its presses.
+Visual* FirstVisual(const Node& node);
 
 /// A visual as the scene shows it at this moment.
 struct PlacedVisual {

@@ -8,7 +8,7 @@ Vec2 PointerEvent::PointIn(const Node& node) const {
 }
 
 Visual& PointerHandler::TargetGraphic() const {
-    Visual* visual = GetNode().FindComponent<Visual>();
+    Visual* visual = FirstVisual(GetNode());
     return visual ? *visual : *GetNode().AddComponent<HitArea>();
 }
 

@@ -42,7 +42,7 @@ public:
     bool Handles(PointerEventType type) const { return (_accepted & Bit(type)) != 0; }
     /// Of nested handlers, the nearest that follows the direction of a drag or a wheel turn gets it.
     virtual bool Follows(Vec2 /*direction*/) const { return true; }
-    /// The visual that presses hit: the node's first one, or else an invisible one.
+    /// The visual that presses hit: the node's first (`FirstVisual`), or else an invisible one.
     Visual& TargetGraphic() const;
 
     /// Calls the hook for that event.

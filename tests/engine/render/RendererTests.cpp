@@ -93,6 +93,40 @@ TEST_F(RendererTest, ACoverHidesWhatLiesBeneathItDownToItsFloor) {
     for (const auto& [point, pixel] : expected) EXPECT_EQ(At(shot, point), pixel) << point.x << ' ' << point.y;
 }
 
+// A cover hides the shape that an opaque box of its own would take, and what lies beneath a fading one fades with it.
+TEST_F(RendererTest, ACoverHidesJustItsOwnShapeTurnedClippedOrFading) {
+    constexpr Pixel Faded{191, 0, 64, 255};  // Red at three quarters over blue.
+    const struct {
+        std::string Cover;
+        std::vector<std::pair<Vec2, Pixel>> Expected;
+    } cases[] = {
+        // A square on its corner: its rounded tips reach 121 from the middle, and its sides lie 100 from it.
+        {"<Cover size='200' rotation='45' radius='50' floor='-1000'/>",
+         {{{0, 0}, Blue}, {{0, 110}, Blue}, {{0, 130}, Red}, {{-130, 0}, Red}, {{65, 65}, Blue}, {{78, 78}, Red}}},
+        {"<Cover size='200' rotation='45' scale='-1 1' radius='50' floor='-1000'/>",
+         {{{0, -110}, Blue}, {{0, -130}, Red}, {{-65, 65}, Blue}, {{-78, 78}, Red}}},
+        // A pill whose right end the clip cuts off straight at 100.
+        {"<Clip size='200'><Cover size='300 100' at='100 0' radius='50' floor='-1000'/></Clip>",
+         {{{0, 0}, Blue}, {{-40, 0}, Blue}, {{95, 45}, Blue}, {{-45, 45}, Red}, {{105, 0}, Red}, {{0, 55}, Red}}},
+        {"<CanvasGroup alpha='0.25'><Cover size='200' radius='50' floor='-1000'/></CanvasGroup>",
+         {{{0, 0}, Faded}, {{85, 0}, Faded}, {{80, 80}, Faded}, {{95, 95}, Red}, {{105, 0}, Red}}},
+    };
+    const auto near = [](Pixel one, Pixel other) {
+        return std::abs(one.R - other.R) <= 2 && std::abs(one.G - other.G) <= 2 && std::abs(one.B - other.B) <= 2;
+    };
+    for (const auto& [cover, expected] : cases) {
+        const Handle<Node> canvas =
+            Show("<Image size='600' color='blue' order='-1000'/><Image size='600' color='red' order='-200'/>" + cover);
+        const Bitmap shot = _renderer.Screenshot();
+        for (const auto& [point, pixel] : expected) {
+            const Pixel found = At(shot, point);
+            EXPECT_TRUE(near(found, pixel)) << cover << ' ' << point.x << ' ' << point.y << ": " << int(found.R) << ' '
+                                            << int(found.G) << ' ' << int(found.B);
+        }
+        canvas->Destroy();
+    }
+}
+
 TEST_F(RendererTest, FineDetailShrinksToAnEvenTone) {
     MakePicture("Stripes", 256, [](int x, int) { return x % 2 ? White : Black; });
     Show("<Image sprite='Stripes' size='90'/>");

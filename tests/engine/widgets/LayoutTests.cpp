@@ -64,4 +64,16 @@ TEST_F(Layouts, FollowALabelsTextWithinTheFrameUntilSwitchedOff) {
     EXPECT_EQ(root->Find("X")->AnchoredPosition(), place);
 }
 
+// A cover on the node draws nothing, so the label after it is what the node fits.
+TEST_F(Layouts, FitTheNodesGraphicAndNotItsCover) {
+    const Handle<Node> root = Build(R"(
+        <Node>
+          <Label name="Plain" text="苔藓" font="40" with="SizeToContent" fit="both"/>
+          <Cover name="Covered" with="Label SizeToContent" text="苔藓" font="40" fit="both"/>
+        </Node>)");
+    Step();
+    EXPECT_GT(root->Find("Plain")->Size().x, 0);
+    EXPECT_EQ(root->Find("Covered")->Size(), root->Find("Plain")->Size());
+}
+
 }  // namespace

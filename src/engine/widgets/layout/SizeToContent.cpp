@@ -33,6 +33,6 @@ Vec2 SizeToContent::ContentSize() const {
     const Node& node = GetNode();
     if (const auto* group = node.FindComponent<LayoutGroup>()) return group->ContentSize();
     if (const auto* view = node.FindComponent<ScrollView>()) return view->Content().Size();
-    const auto* visual = node.FindComponent<Visual>();
+    const Visual* visual = FirstVisual(node);
     return visual ? visual->PreferredSize(Fits(0) ? MaxSize.x : node.Size().x) : node.Size();
 }
