@@ -20,8 +20,9 @@ import window_test as window
 SIGNS = {"Silent": "连接失败:/game/init", "Garbage": "the reply to /game/init is not an envelope",
          "Endless": "连接失败:/game/init", "Trickle": "连接失败:/game/init"}
 WITHIN_SECONDS = 60
-# Far below a phone's, so that the silent and the trickling server are given up on quickly.
-LIMITS = {"connect": 2, "stall": 3, "total": 8}
+# Below a phone's, so that the silent and the trickling server are given up on quickly. The game shakes hands only
+# between frames, and on a loaded machine its first frame alone may take seconds: the connect limit must allow for that.
+LIMITS = {"connect": 8, "stall": 3, "total": 12}
 # The dialog's only button, in design units from the top left.
 QUIT = (540, 1098)
 # Far above what the sanitized game needs, far below what an unbounded reply takes in a minute.

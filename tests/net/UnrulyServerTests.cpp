@@ -14,6 +14,9 @@
 #include "engine/net/Http.h"
 #include "net/UnrulyServer.h"
 #include "net/chat/ClientManage.h"
+#include "standin/GameServer.h"
+#include "standin/host/Secrets.h"
+#include "standin/host/WebServer.h"
 #include "support/EngineTest.h"
 #include "support/TestFile.h"
 
@@ -57,13 +60,17 @@ class HttpAgainst : public EngineTest {
 protected:
     // The reply to one request, and how long it took.
     std::pair<HttpReply, double> Ask(const UnrulyServer& server) {
-        std::optional<HttpReply> reply;
         const auto start = std::chrono::steady_clock::now();
-        Http::Instance().Send(
-            {.Method = HttpRequest::Verb::Post, .Url = server.Api() + "/game/init", .CaFile = server.CaFile()},
-            [&](const HttpReply& answer) { reply = answer; });
+        HttpReply reply =
+            Fetch({.Method = HttpRequest::Verb::Post, .Url = server.Api() + "/game/init", .CaFile = server.CaFile()});
+        return {std::move(reply), Since(start).count()};
+    }
+
+    static HttpReply Fetch(const HttpRequest& request) {
+        std::optional<HttpReply> reply;
+        Http::Instance().Send(request, [&](const HttpReply& answer) { reply = answer; });
         for (Http& http = Http::Instance(); !reply; http.Poll()) http.Wait(100);
-        return {*reply, Since(start).count()};
+        return *reply;
     }
 
     LowLimits _limits;
@@ -97,6 +104,22 @@ TEST_F(HttpAgainst, AServerThatStallsOrNeverStopsFailsWithinTheLimitsButASlowOne
         EXPECT_GE(seconds, test.AtLeast);
         EXPECT_LE(seconds, test.AtMost);
     }
+}
+
+// curl finds the connection that the first request left open closed, lets go of it, and only then finds nobody there.
+TEST_F(HttpAgainst, AServerThatHasGoneIsToldFromOneThatClosedAConnection) {
+    const TemporaryFolder folder;
+    const standin::Certificate certificate;
+    WriteFileAtomically(folder.Path / "ca.pem", certificate.Pem());
+    standin::GameServer game({.Key = "417", .InitMd5 = "204816"}, ":memory:");
+    std::optional<standin::WebServer> web(std::in_place, game, certificate);
+    const HttpRequest page{.Url = fmt::format("https://127.0.0.1:{}/pages/privacy.html", web->Port()),
+                           .CaFile = folder.Path / "ca.pem"};
+    ASSERT_TRUE(Fetch(page).Succeeded);
+    web.reset();
+    const HttpReply reply = Fetch(page);
+    EXPECT_FALSE(reply.Succeeded);
+    EXPECT_THAT(reply.Text, HasSubstr("Couldn't connect to server"));
 }
 
 // The whole client as drive plays it, started against a server that fails it in one way.

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/core.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -7,8 +8,11 @@
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <optional>
+#include <thread>
 
 #include "engine/io/Files.h"
+#include "engine/net/Http.h"
 #include "standin/Player.h"
 #include "standin/host/Secrets.h"
 #include "standin/host/WebServer.h"
@@ -71,7 +75,7 @@ TEST_F(Web, ServesTheApiAndThePagesUnderACertificateThatVerifies) {
 
 TEST_F(Web, ConnectionsThatSayNothingNeitherHoldUpTheOthersNorStay) {
     const Certificate certificate;
-    const WebServer web(*Server, certificate);
+    const WebServer web(*Server, certificate, std::chrono::seconds(2));
     std::deque<Lurker> lurkers;
     for (int count = 0; count < 40; ++count) lurkers.emplace_back(web.Port());
     lurkers.back().Say("\x16\x03\x01");  // the start of a handshake, and no more
@@ -84,6 +88,25 @@ TEST_F(Web, ConnectionsThatSayNothingNeitherHoldUpTheOthersNorStay) {
     // The server waits 2 s for a word; a loaded machine may take a while longer to hang up.
     EXPECT_TRUE(lurkers.front().HungUpWithin(std::chrono::seconds(4)));
     EXPECT_TRUE(lurkers.back().HungUpWithin(std::chrono::seconds(4)));
+}
+
+// The game's client takes each step of a handshake between two frames, and a loaded machine's first frames take seconds.
+TEST_F(Web, WaitsOutAClientThatLeavesItsHandshakeForAFrameOfSeconds) {
+    const Certificate certificate;
+    const WebServer web(*Server, certificate);
+    const auto trusted = Folder / "certificate.pem";
+    WriteFileAtomically(trusted, certificate.Pem());
+    Http client;
+    std::optional<HttpReply> reply;
+    client.Send({.Url = fmt::format("https://127.0.0.1:{}/pages/privacy.html", web.Port()), .CaFile = trusted},
+                [&](const HttpReply& answer) { reply = answer; });
+    client.Poll();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    while (!reply) {
+        client.Wait(100);
+        client.Poll();
+    }
+    EXPECT_TRUE(reply->Succeeded) << reply->Text;
 }
 
 }  // namespace

@@ -76,9 +76,13 @@ private:
         return _received <= _limits.ReplyBytes;
     }
 
+    // curl keeps the first message of a transfer. When it finds a kept-alive connection closed, it may say so while
+    // it lets go of that connection and then try a fresh one: the message then tells of the old connection, and only
+    // the code tells why the transfer failed.
     std::string Reason(CURLcode result) const {
         if (_received > _limits.ReplyBytes) return fmt::format("the reply is longer than {} bytes", _limits.ReplyBytes);
-        return _error[0] != '\0' ? _error.data() : curl_easy_strerror(result);
+        if (_error[0] == '\0') return curl_easy_strerror(result);
+        return fmt::format("{}: {}", curl_easy_strerror(result), _error.data());
     }
 
     template <class Value>

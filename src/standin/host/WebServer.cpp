@@ -13,9 +13,8 @@ namespace {
 
 constexpr size_t LargestBody = 1 << 20;
 // A connection holds a worker from its handshake until it closes, and requests take their turn at the game anyway:
-// many workers with short waits, so that a few connections that send nothing cannot keep the others out.
+// many workers, so that a few connections that send nothing cannot keep the others out while the server waits for them.
 constexpr size_t Workers = 64;
-constexpr auto LongestWait = std::chrono::seconds(2);
 
 struct Page {
     const char* Path;
@@ -37,14 +36,14 @@ std::string Html(const Page& page) {
 
 }  // namespace
 
-WebServer::WebServer(GameServer& game, const Certificate& certificate)
+WebServer::WebServer(GameServer& game, const Certificate& certificate, std::chrono::seconds patience)
     : _server(std::make_unique<httplib::SSLServer>(certificate.Signed.get(), certificate.Key.get())) {
     _server->set_tcp_nodelay(true);
     _server->set_payload_max_length(LargestBody);
     _server->set_keep_alive_max_count(10'000);
     _server->set_keep_alive_timeout(1);  // stopping waits for idle connections to time out
-    _server->set_read_timeout(LongestWait);
-    _server->set_write_timeout(LongestWait);
+    _server->set_read_timeout(patience);
+    _server->set_write_timeout(patience);
     _server->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
     _server->Post(".*", [&game](const httplib::Request& request, httplib::Response& response) {
         const Json envelope = game.Answer({request.path, request.body, request.get_header_value("Qv-Game-time"),

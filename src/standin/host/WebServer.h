@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -15,7 +16,11 @@ struct Certificate;
 /// Serves the game's API and the agreement pages over HTTPS on a free loopback port, for as long as it lives.
 class WebServer {
 public:
-    WebServer(GameServer& game, const Certificate& certificate);
+    /// How long a connection may keep it waiting for each step of a handshake, a request or a reply. The client shakes
+    /// hands and reads only between its frames, and on a loaded machine its first frames take seconds.
+    static constexpr std::chrono::seconds Patience{10};
+
+    WebServer(GameServer& game, const Certificate& certificate, std::chrono::seconds patience = Patience);
     ~WebServer();
 
     int Port() const { return _port; }
