@@ -49,16 +49,16 @@ Painter::Hole::Hole(const Rect& rect, float radius, const Transform& toPixels, c
         const float degrees = -90.0f + static_cast<float>(i) * 90.0f / SidesPerCorner;
         const Vec2 outward(std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)));
         const Vec2 along = toPixels.Direction({-outward.y, outward.x});
-        Sides[SideCount++] = {toPixels * (centres[i / SidesPerCorner] + outward * radius),
+        _sides[_sideCount++] = {toPixels * (centres[i / SidesPerCorner] + outward * radius),
                               Vec2(-along.y, along.x) * turn};
     }
 
     const Rect bounds = toPixels.Bounds(rect);
     Area = bounds.Intersection(clip);
-    if (clip.Min.x > bounds.Min.x) Sides[SideCount++] = {clip.Min, {1, 0}};
-    if (clip.Min.y > bounds.Min.y) Sides[SideCount++] = {clip.Min, {0, 1}};
-    if (clip.Max.x < bounds.Max.x) Sides[SideCount++] = {clip.Max, {-1, 0}};
-    if (clip.Max.y < bounds.Max.y) Sides[SideCount++] = {clip.Max, {0, -1}};
+    if (clip.Min.x > bounds.Min.x) _sides[_sideCount++] = {clip.Min, {1, 0}};
+    if (clip.Min.y > bounds.Min.y) _sides[_sideCount++] = {clip.Min, {0, 1}};
+    if (clip.Max.x < bounds.Max.x) _sides[_sideCount++] = {clip.Max, {-1, 0}};
+    if (clip.Max.y < bounds.Max.y) _sides[_sideCount++] = {clip.Max, {0, -1}};
 }
 
 Vec2 Painter::Density() const { return {glm::length(_setting.ToPixels.XAxis), glm::length(_setting.ToPixels.YAxis)}; }

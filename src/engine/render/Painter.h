@@ -18,7 +18,8 @@ public:
     /// A cover's rectangle with rounded corners, placed as its node is (turned, perhaps) and cut by the clip that the
     /// node lies in, in the viewport's pixels. What is painted beneath it does not show there, or shows only as much
     /// as the cover has faded.
-    struct Hole {
+    class Hole {
+    public:
         /// A side of the outline: the line through the point, with the normal pointing inward.
         struct Side {
             Vec2 Point, Normal;
@@ -29,14 +30,16 @@ public:
 
         /// The outline as a convex polygon that just holds the rounded rectangle, three sides round each corner,
         /// and the sides of the clip that cut into it.
-        std::span<const Side> Outline() const { return {Sides.data(), SideCount}; }
+        std::span<const Side> Outline() const { return {_sides.data(), _sideCount}; }
 
         /// Upright bounds of the outline.
         Rect Area;
         /// How much of what lies beneath still shows, from 0 to 1.
         float Shows = 0;
-        std::array<Side, 16> Sides;
-        size_t SideCount = 0;
+
+    private:
+        std::array<Side, 16> _sides;
+        size_t _sideCount = 0;
     };
 
     /// Where and how one graphic appears, in the viewport's pixels.

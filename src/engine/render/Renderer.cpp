@@ -178,11 +178,11 @@ void Renderer::Finish() { glFinish(); }
 
 int Renderer::DrawCalls() const { return static_cast<int>(_pipeline->List.Batches.size()); }
 
-Bitmap Renderer::Screenshot() {
+Bitmap Renderer::Screenshot() { return Screenshot(Screen::Viewport()); }
+
+Bitmap Renderer::Screenshot(const Rect& pixels) {
     Draw();
-    const Rect viewport = Screen::Viewport();
-    Bitmap shot(viewport.Width(), viewport.Height());
-    glReadPixels(viewport.Min.x, viewport.Min.y, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 shot.Pixels.data());
+    Bitmap shot(pixels.Width(), pixels.Height());
+    glReadPixels(pixels.Min.x, pixels.Min.y, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Pixels.data());
     return shot;
 }

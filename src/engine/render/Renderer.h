@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
 
 /// Draws the scene through the main camera. Make it after the Window, whose GL context it needs to the end.
@@ -26,6 +27,8 @@ public:
     int DrawCalls() const;
     /// Draws a frame and reads the game's part of the window back.
     Bitmap Screenshot();
+    /// Draws a frame and reads back the given pixels of the window, counted from its bottom left: bars included.
+    Bitmap Screenshot(const Rect& pixels);
 
 private:
     struct Pipeline;

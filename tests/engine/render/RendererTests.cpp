@@ -213,14 +213,18 @@ TEST_F(RendererTest, AWideWindowGetsBarsAndTheWorldKeepsItsWidth) {
 }
 
 TEST_F(RendererTest, AVeryTallWindowGetsBarsAboveAndBelow) {
+    // As if the window were 300 x 960: the game keeps 766 rows of it, from row 97 up, and the rest are bars.
     Screen::Resize(300, 960);
     Show("<Image color='red' stretch='0 0 0 *' height='100'/><Image color='blue' stretch='0 * 0 0' height='100'/>");
-    const Bitmap shot = _renderer.Screenshot();
-    EXPECT_EQ(shot.Height, 766);
-    const float top = Screen::Height() / 2;
-    EXPECT_EQ(At(shot, {0, top - 10}), Red);
-    EXPECT_EQ(At(shot, {0, top - 150}), Black);
-    EXPECT_EQ(At(shot, {0, 10 - top}), Blue);
+    EXPECT_EQ(_renderer.Screenshot().Height, 766);
+    const Bitmap window = _renderer.Screenshot({{0, 0}, {300, 960}});
+    const struct {
+        int Row;
+        Pixel Expected;
+    } rows[] = {{0, Black}, {96, Black}, {97, Blue}, {862, Red}, {863, Black}, {959, Black}};
+    for (const auto& [row, expected] : rows) {
+        for (const int column : {0, 150, 299}) EXPECT_EQ(window.Clamped(column, row), expected) << column << ' ' << row;
+    }
 }
 
 TEST_F(RendererTest, AlphaIsReadBackWhereTheSpriteShows) {
