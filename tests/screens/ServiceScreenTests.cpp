@@ -186,9 +186,11 @@ TEST_F(ServiceScreens, TheCollapsedChatCutsNoRowOfGlyphs) {
     chat.ResponeChat(E_ChatType::Chat, false, "小萤", "好");
     for (const int distance : {30, -30}) {
         Play(Format("drag UILevelPanel/ChatPanel/ScrollView 0 {0}", distance));
-        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1})) << "while let go after a drag of " << distance;
+        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1}))
+            << "while let go after a drag of " << distance;
         Play("wait 2");
-        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1})) << "two seconds after a drag of " << distance;
+        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1}))
+            << "two seconds after a drag of " << distance;
     }
 }
 

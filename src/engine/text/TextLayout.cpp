@@ -88,7 +88,8 @@ TextLayout::TextLayout(const StyledText& text, float fontSize, float wrapWidth, 
     for (const StyledCharacter& character : text) Characters.push_back(Place(character, fontSize));
 
     std::vector<size_t> lengths = BreakLines(Characters, FindBreaks(text), wrapWidth);
-    if (mostLines > 0 && std::ssize(lengths) > mostLines) KeepLines(Characters, lengths, mostLines, wrapWidth, fontSize);
+    if (mostLines > 0 && std::ssize(lengths) > mostLines)
+        KeepLines(Characters, lengths, mostLines, wrapWidth, fontSize);
     std::vector<Line> lines;
     for (size_t first = 0; const size_t length : lengths) {
         lines.push_back(Line(Characters).subspan(first, length));
