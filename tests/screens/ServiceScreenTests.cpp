@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <ranges>
+
 #include "data/config/ItemTables.h"
 #include "data/config/QuestTables.h"
 #include "data/config/ShopTables.h"
@@ -35,19 +39,39 @@ protected:
     void Enter() { Play("include steps/veteran.drive"); }
 };
 
-/// The texts of the chat box that the player sees, oldest first, each with whether it shows whole.
-std::vector<std::pair<std::string, bool>> SeenChatLines() {
+/// A line of the chat box as the player sees it: how many of its rows of glyphs show whole, and how many only in part.
+struct SeenLine {
+    std::string Text;
+    int Whole = 0;
+    int Cut = 0;
+
+    bool operator==(const SeenLine&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const SeenLine& line) {
+        return out << line.Text << " (" << line.Whole << " whole, " << line.Cut << " cut)";
+    }
+};
+
+/// The lines of the chat box that show, oldest first.
+std::vector<SeenLine> SeenChatLines() {
     std::vector<PlacedVisual> visuals;
     CollectVisuals(visuals);
     const Handle<Node> lines = FindWidget("UILevelPanel/Root_Lines");
-    std::vector<std::pair<std::string, bool>> seen;
+    std::vector<SeenLine> seen;
     for (const PlacedVisual& placed : visuals) {
         const auto* label = dynamic_cast<const Label*>(placed.Content);
         if (!label || label->GetNode().Parent() != lines || placed.Alpha <= 0) continue;
-        const Rect rect = placed.ToWorld.Bounds(label->GetNode().LocalRect());
-        const Rect inView = rect.Intersection(placed.ClipRect);
-        if (inView.IsEmpty()) continue;
-        seen.emplace_back(label->PlainText(), inView.Height() >= rect.Height() - 0.01f * inView.Width());
+        // Each row's cell, one line high, by its top in the label's own units; the end of the text is on the last row.
+        std::map<float, Rect> rows;
+        for (size_t i = 0; i <= DecodeUtf8(label->PlainText()).size(); ++i) {
+            const Rect cell = label->CharacterRect(i);
+            rows.try_emplace(std::round(cell.Max.y), placed.ToWorld.Bounds(cell));
+        }
+        SeenLine line{label->PlainText()};
+        for (const Rect& row : rows | std::views::values) {
+            const Rect inView = row.Intersection(placed.ClipRect);
+            if (!inView.IsEmpty()) ++(inView.Height() >= 0.99f * row.Height() ? line.Whole : line.Cut);
+        }
+        if (line.Whole + line.Cut > 0) seen.push_back(line);
     }
     return seen;
 }
@@ -137,23 +161,49 @@ TEST_F(ServiceScreens, TheChatKeepsItsLastFiftyLines) {
     EXPECT_THAT(lines.back()->GetComponent<Label>()->Text, testing::StartsWith("<color=#cc6043>"));
 }
 
-TEST_F(ServiceScreens, TheCollapsedChatShowsOnlyWholeLinesAndTheNewestAnyway) {
-    using testing::ElementsAre, testing::Pair;
+TEST_F(ServiceScreens, TheCollapsedChatCutsNoRowOfGlyphs) {
+    using testing::ElementsAre;
     Enter();
     ChatPanel& chat = ChatPanel::Instance();
     chat.ResponeChat(E_ChatType::Chat, false, "小枫", "早");
-    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：早", true)));
+    EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小枫：早", 1}));
     chat.ResponeChat(E_ChatType::Chat, false, "小萤", "早上好");
-    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：早", true), Pair("小萤：早上好", true)));
+    EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小枫：早", 1}, SeenLine{"小萤：早上好", 1}));
+    // As long as the field lets one write: four rows, of which the collapsed box has room for two.
     std::string speech;
-    for (int i = 0; i < 40; ++i) speech += "好";
+    for (int i = 0; i < 100; ++i) speech += "好";
     chat.ResponeChat(E_ChatType::Chat, false, "小枫", speech);
-    EXPECT_THAT(SeenChatLines(), ElementsAre(Pair("小枫：" + speech, testing::_)));
+    const SeenLine cutShort{"小枫：" + speech, 2};
+    EXPECT_THAT(SeenChatLines(), ElementsAre(cutShort));
 
     Play("tap UILevelPanel/Button_Extend");
-    EXPECT_EQ(SeenChatLines().size(), 4u) << "the extended box has room for all";
+    EXPECT_THAT(SeenChatLines(), ElementsAre(testing::_, SeenLine{"小枫：早", 1}, SeenLine{"小萤：早上好", 1},
+                                             SeenLine{"小枫：" + speech, 5}))
+        << "the extended box has room for all";
     Play("tap UILevelPanel/Button_Extend");
-    EXPECT_EQ(SeenChatLines().size(), 1u);
+    EXPECT_THAT(SeenChatLines(), ElementsAre(cutShort));
+
+    chat.ResponeChat(E_ChatType::Chat, false, "小萤", "好");
+    for (const int distance : {30, -30}) {
+        Play(Format("drag UILevelPanel/ChatPanel/ScrollView 0 {0}", distance));
+        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1}))
+            << "while let go after a drag of " << distance;
+        Play("wait 2");
+        EXPECT_THAT(SeenChatLines(), ElementsAre(SeenLine{"小萤：好", 1}))
+            << "two seconds after a drag of " << distance;
+    }
+}
+
+TEST_F(ServiceScreens, AChatLineWithoutACanvasGroupIsPassedOver) {
+    Enter();
+    for (const auto& line : FindWidget("UILevelPanel/Root_Lines")->Children()) {
+        if (const Handle<CanvasGroup> group = line->GetComponent<CanvasGroup>()) group->Destroy();
+    }
+    ChatPanel& chat = ChatPanel::Instance();
+    chat.ResponeChat(E_ChatType::Chat, false, "小枫", "早");
+    chat.ResponeChat(E_ChatType::Chat, false, "小萤", "早上好");
+    Play("tap UILevelPanel/Button_Extend\n tap UILevelPanel/Button_Extend");
+    EXPECT_EQ(SeenChatLines().back(), (SeenLine{"小萤：早上好", 1}));
 }
 
 TEST_F(ServiceScreens, TheChatSendsNoBlankLineAndClearsTheFieldForAnyOther) {

@@ -182,7 +182,7 @@ TEST_F(Belongings, MailAndCodesPayOnce) {
     EXPECT_EQ(Refused("/gift/code", {{"code", " mossvale"}}), "兑换码已使用");
 }
 
-TEST_F(Belongings, TakingAllLeavesALetterThatCarriesNothingAsItWas) {
+TEST_F(Belongings, ALetterThatCarriesNothingIsTakenOnlyOnceOpened) {
     Begin();
     const std::vector<Json> letters = Ask("/mail").Elements();
     const auto idOf = [&](bool carries) {
@@ -203,9 +203,13 @@ TEST_F(Belongings, TakingAllLeavesALetterThatCarriesNothingAsItWas) {
     EXPECT_EQ(marks(note), std::pair(0, 0)) << "nothing was taken from it, and it was never opened";
     EXPECT_EQ(Ask("/role/heartbeat")["has_mail"].AsInt(-1), 1);
 
+    Ask("/mail/get", {{"mail_id", std::vector{note}}});
+    EXPECT_EQ(marks(note), std::pair(0, 0)) << "its own button is pressed only after it was opened";
+
+    // The letter's popup marks it read as it opens, and its button then takes it.
     Ask("/mail/read", {{"mail_id", note}});
-    Ask("/mail/get", {{"mail_id", ids}});
-    EXPECT_EQ(marks(note), std::pair(1, 0)) << "an opened letter stays read";
+    EXPECT_TRUE(Ask("/mail/get", {{"mail_id", std::vector{note}}})["item_list"].Elements().empty());
+    EXPECT_EQ(marks(note), std::pair(1, 1)) << "taken, so its button stays gone after the next list";
     EXPECT_EQ(Ask("/mail/delete").Dump(), "[]");
 }
 

@@ -3,6 +3,7 @@
 #include <linebreak.h>
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 #include "engine/text/Font.h"
@@ -39,14 +40,15 @@ size_t FirstLineLength(Line rest, std::span<const char> breaks, float wrapWidth)
     return rest.size();
 }
 
-/// A text that ends in a line feed has an empty last line.
-std::vector<Line> BreakLines(Line rest, std::span<const char> breaks, float wrapWidth) {
-    std::vector<Line> lines;
+/// The number of characters on each line. A text that ends in a line feed has an empty last line.
+std::vector<size_t> BreakLines(Line text, std::span<const char> breaks, float wrapWidth) {
+    std::vector<size_t> lengths;
+    size_t done = 0;
     do {
-        lines.push_back(rest.first(FirstLineLength(rest, breaks.last(rest.size()), wrapWidth)));
-        rest = rest.subspan(lines.back().size());
-    } while (!rest.empty() || (!lines.back().empty() && lines.back().back().Code == '\n'));
-    return lines;
+        lengths.push_back(FirstLineLength(text.subspan(done), breaks.subspan(done), wrapWidth));
+        done += lengths.back();
+    } while (done < text.size() || (lengths.back() > 0 && text[done - 1].Code == '\n'));
+    return lengths;
 }
 
 float WidthOf(Line line, bool withTrailingBlanks) {
@@ -56,15 +58,43 @@ float WidthOf(Line line, bool withTrailingBlanks) {
     return width;
 }
 
+PlacedCharacter Place(const StyledCharacter& character, float fontSize) {
+    const Font::Metrics& metrics = Font::Instance().Measure(character.Code);
+    return {character, metrics.Glyph, {}, metrics.Advance * fontSize, metrics.HasInk};
+}
+
+/// Cuts the text after that many lines and ends the last one with an ellipsis in the style of its last character,
+/// giving up as many of its characters as the ellipsis needs room for.
+void KeepLines(std::vector<PlacedCharacter>& characters, std::vector<size_t>& lengths, size_t count, float wrapWidth,
+               float fontSize) {
+    lengths.resize(count);
+    const size_t start = std::accumulate(lengths.begin(), lengths.end() - 1, size_t{0});
+    size_t& length = lengths.back();
+    StyledCharacter style{.Code = U'…'};
+    const float room = wrapWidth * WidthTolerance - Place(style, fontSize).Advance;
+    const auto fits = [&] { return wrapWidth <= 0 || WidthOf(Line(characters).subspan(start, length), true) <= room; };
+    while (length > 0 && (!characters[start + length - 1].HasInk || !fits())) --length;
+    if (length > 0) style = characters[start + length - 1];
+    style.Code = U'…';
+    characters.resize(start + length);
+    characters.push_back(Place(style, fontSize));
+    ++length;
+}
+
 }  // namespace
 
-TextLayout::TextLayout(const StyledText& text, float fontSize, float wrapWidth, float alignment) : FontSize(fontSize) {
-    for (const StyledCharacter& character : text) {
-        const Font::Metrics& metrics = Font::Instance().Measure(character.Code);
-        Characters.push_back({character, metrics.Glyph, {}, metrics.Advance * fontSize, metrics.HasInk});
-    }
+TextLayout::TextLayout(const StyledText& text, float fontSize, float wrapWidth, float alignment, int mostLines)
+    : FontSize(fontSize) {
+    for (const StyledCharacter& character : text) Characters.push_back(Place(character, fontSize));
 
-    const std::vector<Line> lines = BreakLines(Characters, FindBreaks(text), wrapWidth);
+    std::vector<size_t> lengths = BreakLines(Characters, FindBreaks(text), wrapWidth);
+    if (mostLines > 0 && std::ssize(lengths) > mostLines)
+        KeepLines(Characters, lengths, mostLines, wrapWidth, fontSize);
+    std::vector<Line> lines;
+    for (size_t first = 0; const size_t length : lengths) {
+        lines.push_back(Line(Characters).subspan(first, length));
+        first += length;
+    }
     const auto widthOf = [&](Line line) { return WidthOf(line, wrapWidth <= 0); };
     for (const Line line : lines) Size.x = std::max(Size.x, widthOf(line));
 

@@ -18,8 +18,9 @@ struct TextLayout {
     static constexpr float LineHeight = 1.3f;  ///< In font sizes.
 
     TextLayout() = default;
-    /// A wrap width of 0 breaks only at line feeds. Alignment runs from 0, left, to 1, right.
-    TextLayout(const StyledText& text, float fontSize, float wrapWidth, float alignment);
+    /// A wrap width of 0 breaks only at line feeds. Alignment runs from 0, left, to 1, right. A text of more lines than
+    /// the most, unless that is 0, keeps only those and ends them with "…".
+    TextLayout(const StyledText& text, float fontSize, float wrapWidth, float alignment, int mostLines = 0);
 
     /// The character's cell, one line high. An index past the last one gives the empty cell where the text ends.
     Rect CharacterRect(size_t index) const;

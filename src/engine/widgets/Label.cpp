@@ -31,6 +31,7 @@ void Label::Describe(Fields& field) {
     field("outlineWidth", OutlineWidth);
     field("wrap", Wrap);
     field("shrink", Shrink);
+    field("mostLines", MostLines);
     field("markup", Markup);
 }
 
@@ -46,7 +47,8 @@ void Label::Paint(Painter& painter) const {
 }
 
 Vec2 Label::PreferredSize(float width) const {
-    return _measured[width > 0].For(Text, {.FontSize = FontSize, .WrapWidth = Wrap ? width : 0, .Markup = Markup}).Size;
+    const Format format{.FontSize = FontSize, .WrapWidth = Wrap ? width : 0, .Markup = Markup, .MostLines = MostLines};
+    return _measured[width > 0].For(Text, format).Size;
 }
 
 std::string Label::PlainText() const {
@@ -68,7 +70,8 @@ Vec2 Label::AlignmentShares() const {
 
 const TextLayout& Label::Layout() const {
     const Vec2 room = GetNode().Size();
-    return _shown.For(Text, {FontSize, Wrap ? room.x : 0, AlignmentShares().x, Markup, Shrink ? room : Vec2{}});
+    return _shown.For(Text,
+                      {FontSize, Wrap ? room.x : 0, AlignmentShares().x, Markup, Shrink ? room : Vec2{}, MostLines});
 }
 
 Vec2 Label::TopLeft(const TextLayout& layout) const {
@@ -83,7 +86,8 @@ const TextLayout& Label::CachedLayout::For(const std::string& text, const Format
 
     const StyledText styled = Read(text, format.Markup);
     for (int step = 0; step <= MostShrinkSteps; ++step) {
-        Layout = TextLayout(styled, format.FontSize * (1 - ShrinkStep * step), format.WrapWidth, format.Alignment);
+        const float fontSize = format.FontSize * (1 - ShrinkStep * step);
+        Layout = TextLayout(styled, fontSize, format.WrapWidth, format.Alignment, format.MostLines);
         if (Fits(Layout, format.ShrinkInto)) break;
     }
     return Layout;

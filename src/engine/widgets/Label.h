@@ -29,6 +29,8 @@ public:
     bool Wrap = false;
     /// Makes the text smaller, down to half, until it fits.
     bool Shrink = false;
+    /// A text of more lines shows only that many, the last ending in "…"; 0 shows them all.
+    int MostLines = 0;
     /// Off, tags are shown as they are. To switch it off for a part of the text, use RichText::Literal.
     bool Markup = true;
 
@@ -40,6 +42,7 @@ private:
         float Alignment = 0;
         bool Markup = false;
         Vec2 ShrinkInto{};
+        int MostLines = 0;
 
         bool operator==(const Format&) const = default;
     };

@@ -42,8 +42,10 @@ Json Take(Role& role, const Form& form) {
     const std::vector<int> ids = form.List("mail_id").AsIntList();
     Amounts attachments;
     for (Letter& letter : role.Mail) {
-        // A letter that carries nothing has nothing to take, and taking all must not pass it off as read.
-        if (letter.Taken || letter.Attachments.empty() || !Contains(ids, letter.Id)) continue;
+        if (letter.Taken || !Contains(ids, letter.Id)) continue;
+        // A letter that carries nothing is taken once it has been opened, as its own button does after reading it;
+        // taking all must not pass off an unopened one as read.
+        if (letter.Attachments.empty() && !letter.Read) continue;
         letter.Taken = letter.Read = true;
         Append(attachments, letter.Attachments);
     }

@@ -82,6 +82,38 @@ TEST_F(TextTest, BreaksLinesWhereAReaderWould) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(Lines(TextLayout(RichText::Plain(text), 10, 40, 0)), expected);
 }
 
+TEST_F(TextTest, ATextOfMoreLinesThanTheMostEndsTheLastShownInAnEllipsis) {
+    struct Case {
+        std::string text;
+        float wrapWidth;
+        int mostLines;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"一二三四五六七八九十", 40, 2, "一二三四|五六七…"},
+        {"一二三四五六", 40, 2, "一二三四|五六"},
+        {"一二三四五六", 40, 0, "一二三四|五六"},
+        {"一二三 四五六七八", 40, 1, "一二三…"},
+        {"一\n二\n三", 0, 2, "一\n|二…"},
+        {"一\n\n二", 0, 2, "一\n|…"},
+        {"一二三四五", 10, 1, "…"},
+    };
+    for (const auto& [text, wrapWidth, mostLines, expected] : cases) {
+        const TextLayout layout(RichText::Plain(text), 10, wrapWidth, 0, mostLines);
+        EXPECT_EQ(Lines(layout), expected) << text;
+        if (wrapWidth > 0) {
+            EXPECT_LE(layout.Size.x, wrapWidth * 1.001f) << text;
+        }
+    }
+    const TextLayout red(RichText::Parse("<color=#FF0000>一二</color>三"), 10, 20, 0, 1);
+    EXPECT_EQ(red.Characters.back().Ink, (Color{1, 0, 0, 1})) << "the ellipsis takes the style of what it follows";
+
+    const Handle<Label> label = MakeLabel("一二三四五六七", {});
+    label->Wrap = true;
+    label->MostLines = 2;
+    EXPECT_EQ(label->PreferredSize(30), Vec2(30, 26));
+}
+
 TEST_F(TextTest, PreferredSizeFollowsTextWidthAndMarkup) {
     const Handle<Label> label = MakeLabel("<b>一二三四五</b>", {});
     EXPECT_EQ(label->PreferredSize(20), Vec2(50, 13));

@@ -1,8 +1,10 @@
 #include "screens/service/chat/ChatPanel.h"
 
+#include "engine/core/Console.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Visual.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
@@ -23,6 +25,11 @@ void ChatContentItem::Init(E_ChatType type, bool isOwner, const std::string& nam
     _text->Text = Format("<color=#{0}>{1}：</color>{2}", colour, shown(name), shown(content));
 }
 
+void ChatContentItem::FitRows(float height) const {
+    const float row = TextLayout::LineHeight * _text->FontSize;
+    _text->MostLines = height > 0 && row > 0 ? std::max(1, static_cast<int>(height / row)) : 0;
+}
+
 void ChatPanel::Describe(Fields& field) {
     field("topOffset", _topOffset);
     field("chatMaxCount", _chatMaxCount);
@@ -38,6 +45,7 @@ void ChatPanel::Describe(Fields& field) {
 void ChatPanel::ResponeChat(E_ChatType chatType, bool isOwner, const std::string& name, const std::string& content) {
     const Handle<ChatContentItem> line = TakeLine();
     line->Init(chatType, isOwner, name, content);
+    line->FitRows(RoomForALine());
     line->GetNode().SetAsLastSibling();
     line->SetActive(true);
     _contentQueue.push_back(line);
@@ -50,7 +58,14 @@ void ChatPanel::Start() {
     _sendBtn->OnClick.Add(this, [this] { Chat(); });
     _chatContentField->OnEndEdit.Add(this, [this](const std::string& content) { Chat(content); });
     _chatItem->SetActive(false);
-    _chatParent->GetComponentInParent<ScrollView>()->OnValueChanged.Add(this, [this](Vec2) { ShowWholeLines(); });
+    for (const auto& line : _chatParent->Children()) {
+        if (!line->GetComponent<CanvasGroup>()) {
+            Console::Warning("{} has no CanvasGroup, so the collapsed chat box cannot hide it where it is cut",
+                             line->Path());
+        }
+    }
+    Scroll().Vertical = false;  // It starts collapsed.
+    Scroll().OnValueChanged.Add(this, [this](Vec2) { ShowWholeLines(); });
     SocketManager::Instance().RegistChatCallback([self = Handle(this)](const auto&... line) {
         if (self) self->ResponeChat(line...);
     });
@@ -77,12 +92,23 @@ void ChatPanel::ChatExtend(E_ChatPanelState state) {
     _extendBtn->GetNode().Rotation = isOpen ? 180 : 0;
     _inputRoot->SetActive(isOpen);
     Layout::Rebuild(GetNode());
-    _chatParent->GetComponentInParent<ScrollView>()->SetNormalizedPosition({0, 0});
+    for (const Handle<ChatContentItem>& line : _contentQueue) line->FitRows(RoomForALine());
+    // The collapsed box shows the newest lines and stays there: a drag could only leave it showing a line cut in half.
+    ScrollView& scroll = Scroll();
+    scroll.Vertical = true;
+    scroll.SetNormalizedPosition({0, 0});
+    scroll.Vertical = isOpen;
     ShowWholeLines();
 }
 
+ScrollView& ChatPanel::Scroll() const { return *_chatParent->GetComponentInParent<ScrollView>(); }
+
+float ChatPanel::RoomForALine() const {
+    return _curState == E_ChatPanelState::Normal ? _chatParent->Parent()->LocalRect().Height() : 0;
+}
+
 /// The collapsed box is too low for more than a line or two, and one that it cut off along its edge would look broken:
-/// it shows only the lines that lie wholly in it, and the newest in any case.
+/// it shows only the lines that lie wholly in it, and the newest, which is cut to the rows that it has room for.
 void ChatPanel::ShowWholeLines() const {
     const Rect view = _chatParent->Parent()->WorldRect();
     const float slack = 0.01f * view.Height();
@@ -95,7 +121,7 @@ void ChatPanel::ShowWholeLines() const {
         const Rect rect = line->WorldRect();
         const bool whole = rect.Max.y <= view.Max.y + slack && rect.Min.y >= view.Min.y - slack;
         const bool shows = _curState != E_ChatPanelState::Normal || whole || line.get() == newest;
-        line->GetComponent<CanvasGroup>()->Alpha = shows ? 1 : 0;
+        if (const Handle<CanvasGroup> group = line->GetComponent<CanvasGroup>()) group->Alpha = shows ? 1 : 0;
     }
 }
 

@@ -9,6 +9,7 @@
 class Button;
 class InputField;
 class Label;
+class ScrollView;
 
 /// One line of the chat. The sender's name and words are drawn as they are, tags and all, and another player's on
 /// one line.
@@ -16,6 +17,8 @@ class ChatContentItem : public Component {
 public:
     void Describe(Fields& field) override;
     void Init(E_ChatType type, bool isOwner, const std::string& name, const std::string& content) const;
+    /// Cuts the line to the rows that fit that height, ending it in "…"; 0 lets it show all.
+    void FitRows(float height) const;
 
 private:
     Handle<Label> _text;
@@ -45,6 +48,9 @@ private:
     void ChatExtend(E_ChatPanelState state);
     void SetUIBounds(float top, float bottom) const;
     void ShowWholeLines() const;
+    ScrollView& Scroll() const;
+    /// The height to which each line is cut: the collapsed box's, else none.
+    float RoomForALine() const;
     Handle<ChatContentItem> TakeLine();
 
     /// How far below its full height the collapsed box ends.
