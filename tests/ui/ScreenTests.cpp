@@ -272,8 +272,8 @@ TEST_F(ScreenTest, ATalkShowsOverTheScreensThatTheTutorialsPressesOpenAtOnceOrOn
     Play("tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel\n see UISettingPanel");
 }
 
-/// A moment, as a new role comes into the game, at which the player presses the back key: before the tutorial's
-/// welcome talk first shows, at which it makes way for the settings until they are closed.
+/// A moment at which a new role, on its way into the game, presses the back key: always before the tutorial's welcome
+/// talk first shows.
 struct BackKeyMoment {
     const char* Name;
     const char* LinesBeforeEntering;
