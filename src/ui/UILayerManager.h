@@ -13,6 +13,8 @@ public:
 
     void PushPanel(UIPanelBase& panel, E_PanelLayer layer);
     void RemovePanel(UIPanelBase& panel);
+    /// Puts an open screen above the others of its layer, as if it had been opened last, and hands the focus on.
+    void BringToFront(UIPanelBase& panel);
 
     /// The topmost Normal screen.
     UIPanelBase* TopFocusPanel() const;
@@ -26,6 +28,8 @@ private:
     };
 
     std::vector<UIPanelBase*> TopDown() const;
+    /// Above the screens of the layer, but beneath those that stay in front unless it is one. True when beneath.
+    bool Place(UIPanelBase& panel, E_PanelLayer layer);
 
     Handle<Node> _layerParent;
     std::array<Layer, 3> _layers;

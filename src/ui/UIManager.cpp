@@ -55,6 +55,10 @@ void UIManager::CloseAllPanel() {
     }
 }
 
+void UIManager::BringToFront(UIPanelBase& panel) {
+    if (Contains(_openPanelList, &panel)) _layerManager.value().BringToFront(panel);
+}
+
 void UIManager::DestroyPanel(UIPanelBase& panel) {
     TakeOffLists(panel);
     panel.GetNode().Destroy();

@@ -38,6 +38,8 @@ public:
         ClosePanel(GetPanel<T>(), useAnim, std::move(callback));
     }
     void CloseAllPanel();
+    /// An open screen goes above the others of its layer, as if it had just been opened.
+    void BringToFront(UIPanelBase& panel);
     void DestroyPanel(UIPanelBase& panel);
 
     /// Only open screens are found.

@@ -10,6 +10,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Toggle.h"
+#include "net/GameClientManager.h"
+#include "net/SDKManager.h"
 #include "screens/service/settings/UISettingPanel.h"
 #include "support/GameTest.h"
 #include "ui/PanelRegistry.h"
@@ -239,6 +241,74 @@ TEST_F(ScreenTest, TheTutorialWaitsForItsScreenPassesPressesOnAndSkipsWhatCannot
     EXPECT_THAT(hooks, testing::EndsWith("Sheet.go Box.open Box.refresh "));
     Play("see UIGuidePanel/Root_SimpleTalk 再见\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
 }
+
+TEST_F(ScreenTest, ATalkShowsOverTheScreensThatTheTutorialsPressesOpenAtOnceOrOnAReply) {
+    const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);
+    GuidanceCfg::LoadCfgByString(Format(R"([
+        {{"Id":1,"Group_Type":{0},"PanelName":"UILoginPanel","ShowUI":"Button_Login","UIType":1}},
+        {{"Id":2,"Group_Type":{0},"Prompt":"起个名字吧"}},
+        {{"Id":3,"Group_Type":{0},"PanelName":"Sheet","ShowUI":"Button_Go","UIType":1}},
+        {{"Id":4,"Group_Type":{0},"Prompt":"这是设置"}}])",
+                                        trigger));
+    GuideManager::Instance().Init();
+    GuideManager::Instance().TriggerGuide(E_GuideTriggerType::FirstEnterGame);
+    const auto talkShows = [this](const std::string& words) {
+        Play("see UIGuidePanel/Root_SimpleTalk " + words + "\n wait 1\n see UIGuidePanel/Root_SimpleTalk " + words);
+        EXPECT_TRUE(Ui.GetPanel<UIGuidePanel>()->IsMaskUp()) << words;
+    };
+    // The login leads, through the server's replies, to the role's creation, which opens well after the talk is up.
+    Play("tap UIGuidePanel/Button_Login\n see UIGuidePanel/Root_SimpleTalk 起个名字吧");
+    EXPECT_FALSE(Ui.GetPanel("UICreateRolePanel"));
+    Play("see UICreateRolePanel");
+    talkShows("起个名字吧");
+    Play("tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel\n see UICreateRolePanel");
+
+    // The settings that a press opens, as the level screen's settings button does, are no business of the player's.
+    Open<Sheet>();
+    const Handle<Button> go = FindWidget("Sheet/Button_Go")->GetComponent<Button>();
+    go->OnClick.Add(go.Get(), [this] { Ui.OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle); });
+    Play("tap UIGuidePanel/Button_Go\n see UISettingPanel");
+    talkShows("这是设置");
+    Play("tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel\n see UISettingPanel");
+}
+
+/// A moment at which a new role, on its way into the game, presses the back key: always before the tutorial's welcome
+/// talk first shows.
+struct BackKeyMoment {
+    const char* Name;
+    const char* LinesBeforeEntering;
+    const char* LinesAfterEntering;
+};
+
+void PrintTo(const BackKeyMoment& moment, std::ostream* out) { *out << moment.Name; }
+
+class BackKeyAsTheGameComesIn : public ScreenTest, public testing::WithParamInterface<BackKeyMoment> {};
+
+TEST_P(BackKeyAsTheGameComesIn, OpensTheSettingsInFrontAndTheWelcomeTalkMakesWayForThemUntilTheyAreClosed) {
+    GuidanceCfg::LoadCfgByString(Format(R"([{{"Id":1,"Group_Type":{0},"Prompt":"你好"}}])",
+                                        static_cast<int>(E_GuideTriggerType::FirstEnterGame)));
+    GuideManager::Instance().Init();
+    Play("tap UILoginPanel/Button_Login\n type UICreateRolePanel/Text_Name 小苔\n tap UICreateRolePanel/Button_Enter");
+    // What the entry button does, so that it can also follow the back key, once the role is there.
+    ASSERT_TRUE(Game.RunUntil([] { return !SDKManager::Instance().RoleId.empty(); }, 5));
+    Play(GetParam().LinesBeforeEntering);
+    GameClientManager::Instance().EnterGame();
+    Play(GetParam().LinesAfterEntering);
+    EXPECT_FALSE(Ui.GetPanel<UIGuidePanel>());
+    Play("see UISettingPanel");
+    // Not even for a frame over them: the talk would take the press meant for their close button, and lead on.
+    ASSERT_TRUE(Game.RunUntil([this] { return Ui.GetPanel<UIGuidePanel>(); }, 5));
+    EXPECT_FALSE(Ui.GetPanel<UIGuidePanel>()->IsMaskUp());
+    // Once the curtain has lifted, the game's screens are under them.
+    Play("within 2 tap UISettingPanel/Button_Close\n within 1 gone UISettingPanel");
+    Play("see UIGuidePanel/Root_SimpleTalk 你好\n tap UIGuidePanel/Root_SimpleTalk\n gone UIGuidePanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, BackKeyAsTheGameComesIn,
+                         testing::Values(BackKeyMoment{"OnTheLoginScreen", "back\n see UISettingPanel", ""},
+                                         BackKeyMoment{"AsTheCurtainComesDown", "", "see UIMaskPanel\n back"},
+                                         BackKeyMoment{"AsTheCurtainLifts", "", "gone UILoginPanel\n back"}),
+                         [](const testing::TestParamInfo<BackKeyMoment>& moment) { return moment.param.Name; });
 
 TEST_F(ScreenTest, TheTutorialCopyFollowsItsTarget) {
     const int trigger = static_cast<int>(E_GuideTriggerType::FirstEnterGame);

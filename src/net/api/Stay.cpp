@@ -72,6 +72,10 @@ void MoveIntoGame(const Json& reply) {
     if (const int shownLv = SaveData::Instance().PreLv; role.PlayerLv > shownLv)
         UIHandle::ShowPlayerLvUp(shownLv, role.PlayerLv);
     TimerManager::Instance().AddListener(nullptr, FirstEntryDelaySeconds, RecordFirstEntry);
+    // The settings that the player opened while the game was coming in would be left under its screens.
+    for (const Handle<UIPanelBase>& panel : screens.OpenPanels()) {
+        if (panel->OpenedByBackKey) screens.BringToFront(*panel);
+    }
 }
 
 // Leaves nothing of this role's on the screen, or waiting to get there, for the next one.

@@ -19,6 +19,7 @@ void UIPanelBase::SetParent(Node& parent, E_PanelLayer layer) {
 
 void UIPanelBase::Open(bool useAnim, const Args& args) {
     ++_openings;
+    OpenedByBackKey = false;
     StopAnim();
     GetNode().SetActive(true);
     OnOpen(args);
@@ -69,7 +70,10 @@ void UIPanelBase::Update(int) {
     if (IsFocus && Input::Instance().TakeBackPress()) OnPressExit();
 }
 
-void UIPanelBase::OnPressExit() { UIManager::Instance().OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle); }
+void UIPanelBase::OnPressExit() {
+    if (const auto settings = UIManager::Instance().OpenPanel<UISettingPanel>(true, E_PanelLayer::Middle))
+        settings->OpenedByBackKey = true;
+}
 
 void UIPanelBase::OpenAnim(Action callback) { FadeTo(1, FadeSeconds, std::move(callback)); }
 

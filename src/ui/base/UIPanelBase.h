@@ -39,6 +39,9 @@ public:
     bool StaysInFront = false;
     E_PanelLayer CurLayer = E_PanelLayer::Bottom;
     bool IsFocus = false;
+    /// Opened by the player's back key rather than by the game. The tutorial's talk makes way for such a screen, and
+    /// entering the game keeps it in front.
+    bool OpenedByBackKey = false;
 
 protected:
     /// Args::Require may throw here, and then the screen does not open.

@@ -3,7 +3,6 @@
 #include "data/config/GeneralTables.h"
 #include "data/progress/GuideManager.h"
 #include "engine/core/Console.h"
-#include "engine/core/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Visual.h"
 #include "engine/templates/Templates.h"
@@ -71,9 +70,9 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
     _target = nullptr;
     _originRect = nullptr;
     _outOfReachMs = 0;
-    _shownOn.clear();
     ShowStep(true);
     ShowTalk(cfg);
+    if (cfg.ShowUI.empty()) StepAsideWhileCovered();  // not even one frame over the settings
     if (!cfg.PanelName.empty() && !UIManager::Instance().GetPanel(cfg.PanelName)) return WaitForScreen(cfg);
     if (!cfg.PanelName.empty()) ForgetWaitingStep();
     if (cfg.ShowUI.empty() || PointAtTarget(cfg)) return;
@@ -84,9 +83,6 @@ void UIGuidePanel::UseGuideCfg(const GuidanceCfg& cfg) {
 }
 
 void UIGuidePanel::Update(int deltaMs) {
-    // Taken at the first tick rather than when the step is shown: a press on a copy leads on before the target's own
-    // click runs, and a screen that the click opens is one that the next step is shown on.
-    if (_shownOn.empty()) _shownOn = UIManager::Instance().OpenPanels();
     UIPanelBase::Update(deltaMs);
     if (!_cfg) return;
     if (_cfg->ShowUI.empty()) return StepAsideWhileCovered();
@@ -124,11 +120,8 @@ void UIGuidePanel::StepAsideWhileOutOfReach(int deltaMs) {
 }
 
 void UIGuidePanel::StepAsideWhileCovered() {
-    const bool covered =
-        std::ranges::any_of(UIManager::Instance().OpenPanels(), [this](const Handle<UIPanelBase>& screen) {
-            return screen->Type == E_PanelType::Normal && !Contains(_shownOn, screen);
-        });
-    ShowStep(!covered);
+    ShowStep(std::ranges::none_of(UIManager::Instance().OpenPanels(),
+                                  [](const Handle<UIPanelBase>& screen) { return screen->OpenedByBackKey; }));
 }
 
 bool UIGuidePanel::IsInReach(const Node& target) {

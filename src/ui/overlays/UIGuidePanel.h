@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "ui/base/UIPanelBase.h"
 
@@ -13,7 +12,7 @@ struct GuidanceCfg;
 /// Shows one tutorial step: a talk box over a mask, and a copy of the widget to press, laid over the real one.
 /// A step whose screen is not open closes the overlay and waits for that screen. While the widget cannot be pressed
 /// (off the screen, covered, hidden or out of use), the overlay steps aside and the step waits for it. A talk, which
-/// points at nothing, steps aside while a screen opened over those it was shown on is open.
+/// points at nothing, steps aside while a screen that the back key opened is open.
 class UIGuidePanel : public UIPanelBase {
 public:
     void UseGuideCfg(const GuidanceCfg& cfg);
@@ -41,7 +40,9 @@ private:
     /// A step whose target stays out of reach for a while gets out of the way until the target is back.
     void StepAsideWhileOutOfReach(int deltaMs);
     bool IsInReach(const Node& target);
-    /// A talk takes every tap, so a screen opened over it (the settings, say) could not be used while it shows.
+    /// A talk takes every tap, so the only screens that the player can open over it are those that the back key opens
+    /// (the settings), and they could not be used while it shows. Screens that the tutorial's presses open, at once or
+    /// on a reply, it shows over. Whether the back key was pressed before the talk came up or at it makes no odds.
     void StepAsideWhileCovered();
     void ShowStep(bool shown);
 
@@ -50,8 +51,6 @@ private:
     const GuidanceCfg* _cfg = nullptr;
     Handle<Selectable> _target;
     int _outOfReachMs = 0;
-    /// The screens that were open when the step first ticked.
-    std::vector<Handle<UIPanelBase>> _shownOn;
     int _uiType = 0;
     bool _copyGrey = false;
     Handle<Node> _originRect;
