@@ -53,9 +53,12 @@ def unfilter(kind, row, above, step):
             row[i] = (row[i] + above[i]) & 255
         for i in range(step, len(row)):
             left, up, corner = row[i - step], above[i], above[i - step]
-            near_left, near_up, near_corner = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
-            guess = left if near_left <= near_up and near_left <= near_corner else up if near_up <= near_corner else corner
-            row[i] = (row[i] + guess) & 255
+            # The Paeth predictor: whichever neighbour lies nearest to left + up - corner.
+            by_left, by_up, by_corner = abs(up - corner), abs(left - corner), abs(left + up - 2 * corner)
+            if by_left <= by_up and by_left <= by_corner:
+                row[i] = (row[i] + left) & 255
+            else:
+                row[i] = (row[i] + (up if by_up <= by_corner else corner)) & 255
     elif kind != 0:
         raise ValueError(f"unknown PNG filter {kind}")
     return row

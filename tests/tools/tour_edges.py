@@ -4,11 +4,12 @@ of the edge and leaves bare what lies behind it, the parchment of a page or the 
 
     tour_edges.py DRIVE [--keep FOLDER] [--jobs N]
 
-Such a band is plain, one colour from the edge or from a bar at the edge, and it ends in a straight line across the
-game where the art begins: art that reaches further goes on smoothly instead, as a sky goes on into its gradient. A
-plain band of BAND units or more that ends in such a line, within DEPTH of an edge, must also show at 9:21 in the same
-colour, as far from that edge or nearer to it by as much as the taller shape has more (art anchored to the middle or
-to the other edge comes nearer by that much). Bars and pages that show at every shape pass so.
+Such a band is plain and ends in a straight line where the art begins: going in from the edge, one colour holds down
+a column for BAND units or more and then changes sharply, on the same row across WIDTH_SHARE of the game's width or
+more, within DEPTH of the edge. Art that reaches the edge goes on smoothly instead, as a sky goes on into its gradient.
+A column does not count where 9:21 shows that colour in it too, as far from the same edge or nearer to it by as much
+as the taller shape has more (art anchored to the middle or to the other edge comes nearer by up to that), so bars and
+pages that look alike at every shape pass.
 """
 
 import argparse
@@ -95,9 +96,9 @@ def check_stop(stop: int, label: str, folder: Path) -> list[str]:
     faults = []
     for shape in TALLER:
         for edge, distance, height, colour in bands(Picture(folder / shape / f"{stop:03}.png"), reference):
-            faults.append(f"stop {stop + 1} ({label}) at {shape}: a plain band of #{colour.hex().upper()} at the {edge} "
-                          f"edge, {height:.0f} units high or more, that ends {distance:.0f} units from the edge, and "
-                          "that 9:21 does not show")
+            faults.append(f"stop {stop + 1} ({label}) at {shape}: a plain band of #{colour.hex().upper()} at the "
+                          f"{edge} edge, {height:.0f} units high or more, that ends {distance:.0f} units from that "
+                          "edge, and that 9:21 does not show")
     return faults
 
 
