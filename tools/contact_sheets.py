@@ -8,15 +8,14 @@ The tour's `buttons` lines mark the stops: each gets a picture, named after the 
 leads, with a picture before each tap on what the tutorial points at.
 """
 import re
-import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import sheets
+import tour_stops
+from tour_stops import JOURNEYS
 
-ROOT = Path(__file__).resolve().parent.parent
-JOURNEYS = ROOT / "tests" / "journeys"
 SHAPES = {"9x16": "540x960", "9x21": "540x1260", "9x23": "540x1380"}
 THUMB_WIDTH = 300
 LABEL_HEIGHT = 34
@@ -25,13 +24,7 @@ PAIRS_PER_ROW, ROWS_PER_SHEET = 3, 2
 
 def tour(folder: Path) -> tuple[list[str], list[str] | None]:
     """The tour's lines with a picture at each stop; its labels come from drive's output."""
-    lines, stops = [], 0
-    for line in (JOURNEYS / "steps" / "tour.drive").read_text().splitlines():
-        lines.append(line)
-        if line.strip() == "buttons":
-            lines += ["wait 1", f"shot {folder / f'{stops:03}.png'}"]  # once the popups have sprung open
-            stops += 1
-    return lines, None
+    return tour_stops.with_shots(folder), None
 
 
 def tutorial(folder: Path) -> tuple[list[str], list[str]]:
@@ -60,12 +53,10 @@ def shoot(shape: str, size: str, out: Path, script) -> list[tuple[str, Path]]:
     folder = out / shape
     folder.mkdir(parents=True, exist_ok=True)
     lines, labels = script(folder)
-    veteran = [] if labels else ["--veteran"]
-    run = subprocess.run([str(ROOT / "build" / "drive"), *veteran, "--size", size, "-"], input="\n".join(lines),
-                         cwd=JOURNEYS, capture_output=True, text=True)
+    run = tour_stops.play(lines, size, options=() if labels else ("--veteran",))
     if run.returncode != 0:
         sys.exit(f"the {script.__name__} failed at {shape}:\n{run.stderr[-3000:]}")
-    labels = labels or re.findall(r"^buttons within reach on (.+)$", run.stdout, re.MULTILINE)
+    labels = labels or tour_stops.named(run.stdout)
     return [(label, folder / f"{stop:03}.png") for stop, label in enumerate(labels)]
 
 
