@@ -67,10 +67,12 @@ def first_line(stream):
 
 
 def start_display(folder, started):
-    """An Xvfb on a free display number, which it picks itself."""
+    """An Xvfb on a free display number, which it picks itself. Left to itself, it would start afresh whenever its last
+    client left, as each xdotool does, and a client that came then, the game say, would find no display."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1200x1100x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=open(folder / "xvfb.log", "w"))
+    command = ["Xvfb", "-displayfd", str(write), "-screen", "0", "1200x1100x24", "-nolisten", "tcp", "-noreset"]
+    server = subprocess.Popen(command, pass_fds=[write], stdout=subprocess.DEVNULL,
+                              stderr=open(folder / "xvfb.log", "w"))
     started.append(server)
     os.close(write)
     with os.fdopen(read) as numbers:
