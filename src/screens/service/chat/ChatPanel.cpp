@@ -92,7 +92,8 @@ void ChatPanel::ChatExtend(E_ChatPanelState state) {
     _extendBtn->GetNode().Rotation = isOpen ? 180 : 0;
     _inputRoot->SetActive(isOpen);
     Layout::Rebuild(GetNode());
-    for (const Handle<ChatContentItem>& line : _contentQueue) line->FitRows(RoomForALine());
+    const float room = RoomForALine();
+    for (const Handle<ChatContentItem>& line : _contentQueue) line->FitRows(room);
     // The collapsed box shows the newest lines and stays there: a drag could only leave it showing a line cut in half.
     ScrollView& scroll = Scroll();
     scroll.Vertical = true;
